@@ -1,0 +1,77 @@
+#include "app/config_file.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/fatal.h"
+#include "app/run_settings.h"
+#include "report/colour_codes.h"
+#include "report/title_lines.h"
+#include "toolkit/text_number.h"
+
+namespace {
+
+// The file's text up to its end or to a Ctrl-Z, which ends DOS text.
+std::string read_text(std::FILE* file) {
+  std::string text;
+  int c;
+  while ((c = std::getc(file)) != EOF && c != 26) text.push_back(static_cast<char>(c));
+  return text;
+}
+
+// The token that begins at or after *at; empty at the end of the text.
+std::string next_token(const std::string& text, std::size_t* at) {
+  auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+  while (*at < text.size() && blank(text[*at])) ++*at;
+  std::size_t start = *at;
+  while (*at < text.size() && !blank(text[*at])) ++*at;
+  return text.substr(start, *at - start);
+}
+
+// The setting that element letter names, or null.
+std::int16_t* element_setting(char letter) {
+  switch (std::toupper(static_cast<unsigned char>(letter))) {
+    case 'D': return &Date_Color;
+    case 'H': return &Head_Color;
+    case 'L': return &Libr_Color;
+    case 'T': return &Text_Color;
+    case 'Y': return &Year_Color;
+    default: return nullptr;
+  }
+}
+
+[[noreturn]] void reject_number() {
+  version();
+  std::fflush(output);
+  std::fprintf(stderr, "\n%sERROR, Invalid color number in QEL.CFG!", ansi(10, 0));
+  fatal(stderr, 33, "\nValid numbers are 1-16 for this version.\n%s", ansi(8, 0));
+}
+
+[[noreturn]] void reject_element() {
+  version();
+  std::fflush(output);
+  fatal(stderr, 34, "%s\nError in the color code configuration of the QEL.CFG file, aborting.\n%s",
+        ansi(10, 0), ansi(8, 0));
+}
+
+// Tokens are read whole, whatever their length; the number begins at the sixth character.
+void apply_token(const std::string& color_code) {
+  std::int16_t new_color = color_code.size() > 5 ? text_value(color_code.c_str() + 5) : 0;
+  std::int16_t* setting = element_setting(color_code[0]);
+  if (new_color < 1 || new_color > 16) reject_number();
+  if (!setting) reject_element();
+  *setting = new_color;
+}
+
+}  // namespace
+
+void config_file() {
+  std::FILE* file = std::fopen("QEL.CFG", "r");
+  if (!file) return;
+  std::string text = read_text(file);
+  std::fclose(file);
+  std::size_t at = 0;
+  for (std::string token; !(token = next_token(text, &at)).empty();) apply_token(token);
+}

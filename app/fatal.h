@@ -1,0 +1,11 @@
+// The one way a run ends early: a message to its stream and a fixed exit code.
+#pragma once
+
+#include <cstdio>
+
+// Writes the formatted message to stream and ends the process with code.
+[[noreturn]] void fatal(std::FILE* stream, int code, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// Ends the process with code after flushing the standard streams.
+[[noreturn]] void end_run(int code);

@@ -1,0 +1,175 @@
+#include "app/run_driver.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/command_line.h"
+#include "app/config_file.h"
+#include "app/run_settings.h"
+#include "library/date_list.h"
+#include "library/dos_text.h"
+#include "library/library_reader.h"
+#include "library/once_a_day.h"
+#include "report/bulletin.h"
+#include "report/colour_codes.h"
+#include "report/sections.h"
+#include "report/title_lines.h"
+#include "toolkit/calendar.h"
+#include "toolkit/console.h"
+
+namespace {
+
+// The six date lists of one report.
+struct Lists {
+  DATE *highlight, *birthday, *event, *rember, *deaths, *religion;
+};
+
+Lists fresh_lists() {
+  Lists lists;
+  lists.birthday = create_date();
+  lists.event = create_date();
+  lists.highlight = create_date();
+  lists.rember = create_date();
+  lists.deaths = create_date();
+  lists.religion = create_date();
+  return lists;
+}
+
+bool bulletin_mode() { return ansi_file == 1 || ascii_file == 1; }
+
+void take_todays_date() {
+  char date[11];
+  makedate(date, '-', 0);
+  datevals(date, &day, &month, &year, 0);
+}
+
+void settle_switches() {
+  if (bulletin_mode()) {
+    if (do_once == 1) {
+      do_once = 0;
+      std::fprintf(output,
+                   "\n%sThe %s/O%s option is %sNOT VALID%s when creating bulletins.  Automatically "
+                   "turned off.",
+                   ansi(7, 0), ansi(12, 0), ansi(7, 0), ansi(2, 0), ansi(7, 0));
+    }
+    if (Pcboard_Logoff == 1)
+      std::fprintf(output,
+                   "\n%sAll created bulletins will be in the the %s\"PCBoard\"%s BBS logoff script "
+                   "format.",
+                   ansi(7, 0), ansi(3, 0), ansi(7, 0));
+    std::fprintf(output, "\n");
+  } else if (PCBoard_Colors == 1) {
+    std::fprintf(output,
+                 "\n%sThe %s/@%s option is only valid when used with the %s/G%s or %s/N%s file "
+                 "options.",
+                 ansi(7, 0), ansi(12, 0), ansi(7, 0), ansi(12, 0), ansi(7, 0), ansi(12, 0),
+                 ansi(7, 0));
+    std::fprintf(output, "\n%sPCBoard 14.5+ colors %s/@%s option has automatically been turned off.\n",
+                 ansi(7, 0), ansi(12, 0), ansi(7, 0));
+    PCBoard_Colors = 0;
+    screen_pause(25);
+  }
+}
+
+// Reads the six category blocks of the open library, in their file order.
+void read_library(Lists* lists) {
+  char week_day = static_cast<char>('0' + day_digit(day, month, year));
+  process_files(lists->birthday, day, "B", week_day);
+  process_files(lists->deaths, day, "D", week_day);
+  process_files(lists->highlight, day, "H", week_day);
+  process_files(lists->religion, day, "I", week_day);
+  process_files(lists->rember, day, "R", week_day);
+  process_files(lists->event, day, "S", week_day);
+  close_text(fpin);
+  fpin = nullptr;
+}
+
+void write_bulletin(int kind, const Lists& lists) {
+  make_blt(kind, lists.highlight, lists.birthday, lists.event, lists.rember, lists.deaths,
+           lists.religion);
+}
+
+void write_edition_bulletins(const Lists& lists) {
+  if (ansi_file == 1) {
+    std::fprintf(output, "%sUpdating/Creating %sA%sN%sS%sI%s  bulletin: %s%sG.", ansi(11, 0),
+                 ansi(15, 0), ansi(12, 0), ansi(13, 0), ansi(14, 0), ansi(11, 0), ansi(15, 0),
+                 output_blt_fname(edition));
+    write_bulletin(1, lists);
+  }
+  if (ascii_file == 1) {
+    if (ansi_file == 1) std::fprintf(output, "\n                       ");
+    std::fprintf(output, "%sUpdating/Creating %sASCII%s bulletin:%s %s.", ansi(11, 0), ansi(8, 0),
+                 ansi(11, 0), ansi(15, 0), output_blt_fname(edition));
+    write_bulletin(0, lists);
+  }
+}
+
+void show_edition(int x, const Lists& lists) {
+  if (clear == 1) clear_screen();
+  if (x == 0) title_screen();
+  output_data(lists.highlight, lists.birthday, lists.event, lists.rember, lists.deaths,
+              lists.religion);
+  if (clear == 1) screen_pause(25);
+}
+
+// Opens, reads and writes out the library of edition_array[x].
+void process_edition(int x, Lists* lists) {
+  edition = edition_array[x];
+  char filename[11];
+  std::snprintf(filename, sizeof filename, "%s", file_name(month));
+  if (bulletin_mode())
+    std::fprintf(output, "\n%sProcessing:%s %s  ", ansi(4, 0), ansi(12, 0), filename);
+  fpin = open_library(filename);
+  if (!fpin || Do_Once() != 1) {
+    if (bulletin_mode()) {
+      std::fprintf(output, "%sFile Not Found!", ansi(10, 0));
+      if (All_Editions == 1) std::fprintf(output, " (NOT included with compiled list)");
+    }
+    return;
+  }
+  read_library(lists);
+  if (All_Editions == 0) {
+    write_edition_bulletins(*lists);
+    if (!bulletin_mode()) show_edition(x, *lists);
+    *lists = fresh_lists();
+  } else if (bulletin_mode()) {
+    std::fprintf(output, "%sAdded to the compiled list.", ansi(11, 0));
+  }
+}
+
+void write_compiled_list(const Lists& lists) {
+  std::fprintf(output, "\n");
+  edition = 'E';
+  if (ansi_file == 1) {
+    std::fprintf(output, "\n%sUpdating/Creating %sA%sN%sS%sI%s  bulletin: %s%sG.%s with compiled list.",
+                 ansi(11, 0), ansi(12, 0), ansi(15, 0), ansi(13, 0), ansi(14, 0), ansi(11, 0),
+                 ansi(15, 0), output_blt_fname('E'), ansi(11, 0));
+    write_bulletin(1, lists);
+  }
+  if (ascii_file == 1) {
+    std::fprintf(output, "\n%sUpdating/Creating %sASCII%s bulletin: %s%s.%s  with compiled list.",
+                 ansi(11, 0), ansi(8, 0), ansi(11, 0), ansi(15, 0), output_blt_fname('E'),
+                 ansi(11, 0));
+    write_bulletin(0, lists);
+  }
+  if (!bulletin_mode())
+    output_data(lists.highlight, lists.birthday, lists.event, lists.rember, lists.deaths,
+                lists.religion);
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  Lists lists = fresh_lists();
+  output = stdout;
+  take_todays_date();
+  config_file();
+  command_line(argc, argv);
+  version();
+  settle_switches();
+  for (int x = 0; x < 7 && edition_array[x] != '\0'; ++x) process_edition(x, &lists);
+  if (All_Editions == 1) write_compiled_list(lists);
+  std::fflush(stdout);
+  std::fprintf(stderr, "%s\n", ansi(8, 0));
+  return bulletin_failures() > 0 ? 2 : 0;
+}

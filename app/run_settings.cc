@@ -1,0 +1,61 @@
+#include "app/run_settings.h"
+
+#include <cstring>
+
+char print_order[7];
+std::int16_t ansi_color;
+std::int16_t clear;
+std::int16_t wait;
+std::int16_t do_once;
+std::int16_t Pcboard_Logoff;
+std::int16_t All_Editions;
+char edition_array[7];
+char sort_order;
+std::int16_t PCBoard_Colors;
+std::int16_t Date_Color;
+std::int16_t Libr_Color;
+std::int16_t Head_Color;
+std::int16_t Year_Color;
+std::int16_t Text_Color;
+std::int16_t ansi_file;
+std::int16_t ascii_file;
+std::int16_t month;
+std::int16_t day;
+std::int16_t year;
+char edition;
+std::FILE* output;
+TextFile* fpin;
+
+namespace {
+// Runs the reset before main, so the settings hold their start values even
+// for code that reads them before the driver starts.
+struct StartValues {
+  StartValues() { reset_run_settings(); }
+} start_values;
+}  // namespace
+
+void reset_run_settings() {
+  std::memcpy(print_order, "HBDEIR", 7);
+  ansi_color = 1;
+  clear = 1;
+  wait = 1;
+  do_once = 0;
+  Pcboard_Logoff = 0;
+  All_Editions = 0;
+  std::memcpy(edition_array, "SLTAWUO", 7);  // all seven places, no terminator
+  sort_order = '-';
+  PCBoard_Colors = 0;
+  Date_Color = 11;
+  Libr_Color = 11;
+  Head_Color = 12;
+  Year_Color = 14;
+  Text_Color = 15;
+  ansi_file = 0;
+  ascii_file = 0;
+  month = 0;
+  day = 0;
+  year = 0;
+  edition = 0;
+  output = stdout;
+  fpin = nullptr;
+}

@@ -1,0 +1,101 @@
+#include "library/dos_text.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+namespace {
+
+const unsigned char ctrl_z = 26;
+
+// Refills the buffer; false at the end of the file or on a read error.
+bool refill(TextFile* file) {
+  if (file->ended) return false;
+  ssize_t got;
+  do {
+    got = read(file->fd, file->buffer, sizeof file->buffer);
+  } while (got < 0 && errno == EINTR);
+  if (got <= 0) {
+    file->ended = true;
+    return false;
+  }
+  file->pos = 0;
+  file->end = static_cast<std::size_t>(got);
+  return true;
+}
+
+}  // namespace
+
+TextFile* open_text(const char* path) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  TextFile* file = new (std::nothrow) TextFile;
+  if (!file) {
+    close(fd);
+    return nullptr;
+  }
+  file->fd = fd;
+  file->ended = false;
+  file->pushed = -1;
+  file->pos = file->end = 0;
+  return file;
+}
+
+void close_text(TextFile* file) {
+  close(file->fd);
+  delete file;
+}
+
+int next_char(TextFile* file) {
+  if (file->pushed >= 0) {
+    int c = file->pushed;
+    file->pushed = -1;
+    return c;
+  }
+  for (;;) {
+    if (file->pos == file->end && !refill(file)) return -1;
+    unsigned char c = file->buffer[file->pos++];
+    if (c == '\r') continue;
+    if (c == ctrl_z) {
+      file->ended = true;
+      file->pos = file->end;
+      return -1;
+    }
+    return c;
+  }
+}
+
+void unread_char(TextFile* file, int c) {
+  if (c >= 0) file->pushed = c;
+}
+
+void skip_line(TextFile* file) {
+  if (file->pushed >= 0) {
+    int c = file->pushed;
+    file->pushed = -1;
+    if (c == '\n') return;
+  }
+  for (;;) {
+    if (file->pos == file->end && !refill(file)) return;
+    const unsigned char* start = file->buffer + file->pos;
+    std::size_t left = file->end - file->pos;
+    const void* newline = std::memchr(start, '\n', left);
+    std::size_t span = newline ? static_cast<const unsigned char*>(newline) - start + 1 : left;
+    if (std::memchr(start, ctrl_z, span)) {
+      file->ended = true;
+      file->pos = file->end;
+      return;
+    }
+    file->pos += span;
+    if (newline) return;
+  }
+}

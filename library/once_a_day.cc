@@ -1,0 +1,67 @@
+#include "library/once_a_day.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <ctime>
+
+#include "app/run_settings.h"
+#include "library/dos_text.h"
+
+namespace {
+
+unsigned pack_tm(const std::tm& local) {
+  return packdate(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+}
+
+}  // namespace
+
+int Do_Once() {
+  if (do_once != 1) return 1;
+  if (packsdate() == gfiledate(fpin)) {
+    close_text(fpin);
+    fpin = nullptr;
+    return 0;
+  }
+  sfiledate(fpin, packsdate());
+  return 1;
+}
+
+unsigned packsdate() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return pack_tm(local);
+}
+
+unsigned packdate(int day, int month, int year) {
+  unsigned field = static_cast<unsigned>(year >= 1980 ? year - 1980 : year < 100 ? year - 80 : 0);
+  return static_cast<std::uint16_t>(day + month * 32 + field * 512);
+}
+
+unsigned gfiledate(TextFile* file) {
+  struct stat status;
+  if (fstat(file->fd, &status) != 0) return 0;
+  std::tm local{};
+  localtime_r(&status.st_mtim.tv_sec, &local);
+  return pack_tm(local);
+}
+
+void sfiledate(TextFile* file, unsigned date) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  // the current moment when it falls on the date, else noon of that day
+  if (pack_tm(local) != date) {
+    local = std::tm{};
+    local.tm_mday = static_cast<int>(date & 31);
+    local.tm_mon = static_cast<int>((date >> 5) & 15) - 1;
+    local.tm_year = static_cast<int>(date >> 9) + 80;
+    local.tm_hour = 12;
+    local.tm_isdst = -1;
+    now = std::mktime(&local);
+  }
+  struct timespec times[2] = {{0, UTIME_OMIT}, {now, 0}};
+  futimens(file->fd, times);
+}

@@ -1,0 +1,16 @@
+// The once-a-day marker: a library whose file carries today's date has been
+// shown today. Dates are packed as in a FAT directory entry.
+#pragma once
+
+struct TextFile;
+
+// 1: read and show the open library fpin; 0: pass it over, fpin is closed.
+int Do_Once();
+// Today's date from the system clock, packed.
+unsigned packsdate();
+// The packed date of day, month and year (full, or 80-99 for 1980-1999).
+unsigned packdate(int day, int month, int year);
+// The packed local date of the open file's modification time.
+unsigned gfiledate(TextFile* file);
+// Sets the open file's modification time to a moment of the packed date.
+void sfiledate(TextFile* file, unsigned date);

@@ -1,0 +1,134 @@
+#include "report/bulletin.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/run_settings.h"
+#include "report/colour_codes.h"
+#include "report/sections.h"
+#include "report/title_lines.h"
+
+namespace {
+
+int failures = 0;
+
+// Base name of the edition table; a letter or digit outside it gets QEL and
+// the letter, so every edition has a name of its own.
+const char* base_name(char letter, char* spare) {
+  switch (letter) {
+    case 'A': return "ART";
+    case 'E': return "ALL";
+    case 'L': return "LDS";
+    case 'O': return "OWN";
+    case 'S': return "SPORTS";
+    case 'T': return "SCIEN";
+    case 'U': return "USA";
+    case 'W': return "WORLD";
+    default: std::snprintf(spare, 5, "QEL%c", letter); return spare;
+  }
+}
+
+// The report as DOS text: every line feed stored as carriage return and line feed.
+std::string dos_text(const char* text, std::size_t length) {
+  std::string converted;
+  converted.reserve(length + length / 16);
+  for (std::size_t i = 0; i < length; ++i) {
+    if (text[i] == '\n') converted += '\r';
+    converted += text[i];
+  }
+  return converted;
+}
+
+// Mode of a new bulletin: the old bulletin's, or what a new file would get.
+mode_t bulletin_mode(const char* name) {
+  struct stat status;
+  if (stat(name, &status) == 0 && S_ISREG(status.st_mode)) return status.st_mode & 07777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool write_all(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+// Writes bytes to a temporary file beside name and renames it over name.
+// false, with errno set, when any step fails; no temporary file is left.
+bool replace_file(const char* name, const std::string& bytes) {
+  std::string temporary = std::string(".") + name + ".XXXXXX";
+  int fd = mkstemp(temporary.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, bulletin_mode(name)) == 0 && write_all(fd, bytes) && fsync(fd) == 0;
+  int saved = errno;
+  if (close(fd) != 0 && ok) ok = false, saved = errno;
+  if (ok && rename(temporary.c_str(), name) == 0) return true;
+  if (ok) saved = errno;
+  unlink(temporary.c_str());
+  errno = saved;
+  return false;
+}
+
+void report_failure(const char* name) {
+  const char* reason = std::strerror(errno);
+  std::fflush(stdout);
+  std::fprintf(stderr, "\n%sError: Cannot write bulletin %s: %s\n%s", ansi(10, 0), name, reason,
+               ansi(8, 0));
+  ++failures;
+}
+
+// Writes the title lines and the sections into a memory stream.
+bool render(int x, DATE* h, DATE* b, DATE* e, DATE* r, DATE* d, DATE* i, std::string* text) {
+  char* buffer = nullptr;
+  std::size_t length = 0;
+  std::FILE* memory = open_memstream(&buffer, &length);
+  if (!memory) return false;
+  output = memory;
+  ansi_color = x == 1 ? 1 : 0;
+  bbs_title();
+  title_screen();
+  output_data(h, b, e, r, d, i);
+  bool ok = std::fclose(memory) == 0;
+  output = stdout;
+  if (ok) *text = dos_text(buffer, length);
+  std::free(buffer);
+  return ok;
+}
+
+}  // namespace
+
+void make_blt(int x, DATE* h, DATE* b, DATE* e, DATE* r, DATE* d, DATE* i) {
+  std::int16_t saved_color = ansi_color, saved_wait = wait;
+  wait = 0;
+  std::string name = output_blt_fname(edition);
+  if (x == 1) name += 'G';
+  std::string text;
+  bool ok = render(x, h, b, e, r, d, i, &text) && replace_file(name.c_str(), text);
+  ansi_color = saved_color;
+  wait = saved_wait;
+  if (!ok) report_failure(name.c_str());
+}
+
+const char* output_blt_fname(char x) {
+  static char name[10];
+  char spare[5];
+  char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(x)));
+  std::snprintf(name, sizeof name, "%s%s", base_name(letter, spare), Pcboard_Logoff == 1 ? "0" : "");
+  return name;
+}
+
+int bulletin_failures() { return failures; }

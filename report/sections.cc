@@ -1,0 +1,102 @@
+#include "report/sections.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "app/run_settings.h"
+#include "report/colour_codes.h"
+#include "toolkit/console.h"
+
+namespace {
+
+char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+
+// Heading of sub-category letter, with the edition's display name in it.
+void write_heading(char letter, const char* name) {
+  const char* prefix = Pcb_blt();
+  const char* head = ansi(Head_Color, 1);
+  const char* libr = ansi(Libr_Color, 1);
+  switch (letter) {
+    case 'H':
+      std::fprintf(output, "\n%s\n%s%sToday's highlight in %s%s%shistory...", prefix, prefix, head,
+                   libr, name, head);
+      break;
+    case 'B':
+      std::fprintf(output, "\n%s\n%s%s%s", prefix, prefix, libr, name);
+      std::fprintf(output, upper(edition) == 'E' ? "%sC" : "%sc", head);
+      std::fprintf(output, "elebrities born on this date...");
+      break;
+    case 'D':
+      std::fprintf(output, "\n%s\n%s%sNotable deaths in %s%s%son this date", prefix, prefix, head,
+                   libr, name, head);
+      break;
+    case 'E':
+      std::fprintf(output, "\n%s\n%s%sEvents on this day in %s%s%shistory...", prefix, prefix, head,
+                   libr, name, head);
+      break;
+    case 'I':
+      std::fprintf(output, "\n%s\n%s%sReligious events on this day in %s%s%shistory...", prefix,
+                   prefix, head, libr, name, head);
+      break;
+    default:
+      std::fprintf(output, "\n%s\n%s%sAnd remember...", prefix, prefix, head);
+      break;
+  }
+}
+
+// The list that sub-category letter names, or null for any other letter.
+DATE* section_list(char letter, DATE* const lists[6]) {
+  const char* letters = "HBERDI";
+  const char* found = std::strchr(letters, letter);
+  return letter && found ? lists[found - letters] : nullptr;
+}
+
+}  // namespace
+
+const char* Edition_Name(char x) {
+  switch (upper(x)) {
+    case 'A': return "ART, ENTERTAINMENT, and MEDIA ";
+    case 'L': return "LDS ";
+    case 'O': return "PERSONAL ";
+    case 'S': return "SPORTS ";
+    case 'T': return "SCIENCE and TECHNOLOGY ";
+    case 'U': return "AMERICAN ";
+    case 'W': return "WORLD ";
+    default: return "";
+  }
+}
+
+void output_data(DATE* highlight, DATE* birthday, DATE* event, DATE* rember, DATE* deaths,
+                 DATE* religion) {
+  char name[31];
+  std::snprintf(name, sizeof name, "%s", Edition_Name(edition));
+  DATE* const lists[6] = {highlight, birthday, event, rember, deaths, religion};
+  for (int position = 0; position < 6; ++position) {
+    char letter = upper(print_order[position]);
+    DATE* list = section_list(letter, lists);
+    if (!list) return;
+    if (!list->Next_Date) continue;
+    write_heading(letter, name);
+    screen_pause(2);
+    print_dates(list);
+  }
+}
+
+void print_dates(DATE* head) {
+  const char* prefix = Pcb_blt();
+  for (DATE* entry = head->Next_Date; entry; entry = entry->Next_Date) {
+    std::fprintf(output, "\n%s ", prefix);
+    if (std::strcmp(entry->Year, "    ") != 0)
+      std::fprintf(output, "%sIn", ansi(Text_Color, 1));
+    else
+      std::fprintf(output, "  ");
+    std::fprintf(output, " %s%s ", ansi(Year_Color, 1), entry->Year);
+    std::fprintf(output, "%s%s ", ansi(Text_Color, 1), entry->Notes->Note);
+    screen_pause(1);
+    for (NOTE* line = entry->Notes->Next_Note; line; line = line->Next_Note) {
+      std::fprintf(output, "\n%s%s         %s", prefix, ansi(Text_Color, 1), line->Note);
+      screen_pause(1);
+    }
+  }
+}

@@ -1,0 +1,165 @@
+#include "toolkit/console.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "app/run_settings.h"
+#include "report/colour_codes.h"
+
+namespace {
+
+std::int16_t y = 1;  // lines counted since the last pause
+
+termios saved_mode;
+volatile std::sig_atomic_t mode_changed = 0;
+
+bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
+
+void restore_mode() {
+  if (mode_changed) tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
+  mode_changed = 0;
+}
+
+// Puts the terminal back before the signal ends the process as it would have.
+void restore_and_die(int signal_number) {
+  restore_mode();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+void guard_terminal() {
+  static bool guarded = false;
+  if (guarded) return;
+  guarded = true;
+  std::atexit(restore_mode);
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    struct sigaction action {};
+    action.sa_handler = restore_and_die;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+// Keys one at a time, no echo; Ctrl-C still interrupts.
+bool enter_key_mode() {
+  if (isatty(STDIN_FILENO) != 1 || tcgetattr(STDIN_FILENO, &saved_mode) != 0) return false;
+  guard_terminal();
+  termios mode = saved_mode;
+  mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  mode.c_cc[VMIN] = 1;
+  mode.c_cc[VTIME] = 0;
+  mode_changed = 1;
+  return tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0;
+}
+
+// One byte of standard input, -1 at its end; waits at most timeout_ms when
+// that is not negative.
+int read_byte(int timeout_ms) {
+  if (timeout_ms >= 0) {
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, timeout_ms) <= 0) return -1;
+  }
+  unsigned char c;
+  ssize_t got;
+  do {
+    got = read(STDIN_FILENO, &c, 1);
+  } while (got < 0 && errno == EINTR);
+  return got == 1 ? c : -1;
+}
+
+// Reads the terminal's answer to a cursor position report: ESC [ row ; col R.
+bool read_position(int* row, int* col) {
+  int values[2] = {0, 0}, index = 0, c;
+  while ((c = read_byte(500)) >= 0 && c != '\x1b') {
+  }
+  if (c < 0 || read_byte(500) != '[') return false;
+  while ((c = read_byte(500)) >= 0 && c != 'R') {
+    if (c == ';' && index == 0) index = 1;
+    else if (c >= '0' && c <= '9') values[index] = values[index] * 10 + (c - '0');
+    else return false;
+  }
+  *row = values[0];
+  *col = values[1];
+  return c == 'R' && index == 1;
+}
+
+}  // namespace
+
+void screen_pause(int x) {
+  if (wait != 1) return;
+  y = static_cast<std::int16_t>(y + x);
+  if (y <= 23) return;
+  y = 0;
+  press_a_key(1);
+  int row, col;
+  find_cursor(&row, &col);
+  if (row > 1) {
+    move_cursor(1, row - 1);
+  } else if (row == 0 && stdout_is_terminal()) {
+    std::fputs("\x1b[A\r", stdout);  // position unknown: one row up, column 1
+  }
+}
+
+void press_a_key(int x) {
+  if (x != 1) return;
+  std::fprintf(output, "\n%sPress any key to continue....", ansi(16, 0));
+  std::fflush(output);
+  getch();
+  blank_cursor_row();
+}
+
+int getch() {
+  std::fflush(stdout);
+  bool key_mode = enter_key_mode();
+  int c = read_byte(-1);
+  if (key_mode) restore_mode();
+  return c < 0 ? 0 : c;
+}
+
+void find_cursor(int* row, int* col) {
+  *row = *col = 0;
+  if (!stdout_is_terminal() || !enter_key_mode()) return;
+  std::fputs("\x1b[6n", stdout);
+  std::fflush(stdout);
+  if (!read_position(row, col)) *row = *col = 0;
+  restore_mode();
+}
+
+int getvpage() { return 0; }
+
+int getvcols() {
+  winsize size{};
+  if (!stdout_is_terminal() || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
+  return size.ws_col;
+}
+
+void move_cursor(int col, int row) {
+  winsize size{};
+  if (!stdout_is_terminal() || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
+  if (row < 1 || col < 1 || row > size.ws_row || col > size.ws_col) return;
+  std::fprintf(stdout, "\x1b[%d;%dH", row, col);
+  std::fflush(stdout);
+}
+
+void blank_cursor_row() {
+  if (!stdout_is_terminal() || getvcols() == 0) return;
+  std::fputs("\x1b[2K", stdout);
+  std::fflush(stdout);
+}
+
+void clear_screen() {
+  if (!stdout_is_terminal()) return;
+  std::fputs("\x1b[2J\x1b[H", stdout);
+  std::fflush(stdout);
+}
+
+void reset_line_counter() { y = 1; }
