@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+inline namespace settings {
+
 char print_order[7];
 std::int16_t ansi_color;
 std::int16_t clear;
@@ -25,6 +27,8 @@ std::int16_t year;
 char edition;
 std::FILE* output;
 TextFile* fpin;
+
+}  // namespace settings
 
 namespace {
 // Runs the reset before main, so the settings hold their start values even

@@ -8,6 +8,10 @@
 
 struct TextFile;
 
+// An inline namespace, so that settings:: can name a setting where a system
+// header declares a function of the same name (wait).
+inline namespace settings {
+
 // Order of the report's sections: up to six sub-category letters, zero-ended.
 extern char print_order[7];
 // 1: colour codes are written; 0: none.
@@ -54,6 +58,8 @@ extern char edition;
 extern std::FILE* output;
 // The library file being read.
 extern TextFile* fpin;
+
+}  // namespace settings
 
 // Puts every run setting back to its value at start.
 void reset_run_settings();

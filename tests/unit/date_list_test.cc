@@ -1,1 +1,98 @@
+#include "library/date_list.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "app/run_settings.h"
+#include "list_helpers.h"
+
+namespace {
+
+class DateList : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_run_settings(); }
+  void TearDown() override { reset_run_settings(); }
+
+  // Files an entry whose year column is year and whose text is text.
+  void file(DATE* head, const char* year, const char* text) {
+    DATE* entry = create_date();
+    std::strcpy(entry->Year, year);
+    entry->Notes = create_note();
+    std::strcpy(entry->Notes->Note, text);
+    file_date(head, entry);
+  }
+};
+
+TEST_F(DateList, NewRecordsAreEmpty) {
+  DATE* head = create_date();
+  EXPECT_EQ(head->Next_Date, nullptr);
+  EXPECT_EQ(head->Notes, nullptr);
+  EXPECT_EQ(create_note()->Next_Note, nullptr);
+  for (char order : {'-', '+'}) {
+    sort_order = order;
+    EXPECT_EQ(Find_Date(head, 1950), head);
+  }
+}
+
+TEST_F(DateList, AscendingPutsEqualYearsLastFiledFirst) {
+  DATE* head = create_date();
+  file(head, "1900", "a");
+  file(head, "1950", "b");
+  file(head, "1950", "c");
+  file(head, "1950", "d");
+  file(head, "2000", "e");
+  file(head, "    ", "f");
+  file(head, " 476", "g");
+  EXPECT_EQ(entries(head), (std::vector<std::string>{"    :f", " 476:g", "1900:a", "1950:d",
+                                                      "1950:c", "1950:b", "2000:e"}));
+}
+
+TEST_F(DateList, AscendingFilingOutOfOrder) {
+  DATE* head = create_date();
+  file(head, "1800", "first");
+  file(head, "1700", "second");
+  file(head, "1800", "third");
+  EXPECT_EQ(entries(head), (std::vector<std::string>{"1700:second", "1800:third", "1800:first"}));
+}
+
+TEST_F(DateList, DescendingPutsBlankYearsLast) {
+  sort_order = '+';
+  DATE* head = create_date();
+  file(head, "1950", "a");
+  file(head, "1950", "b");
+  file(head, "1900", "c");
+  file(head, "1950", "d");
+  file(head, "1920", "e");
+  file(head, "    ", "f");
+  EXPECT_EQ(entries(head), (std::vector<std::string>{"1950:d", "1950:b", "1950:a", "1920:e",
+                                                      "1900:c", "    :f"}));
+}
+
+TEST_F(DateList, BlankYearsKeepReverseFilingOrderInBothOrders) {
+  for (char order : {'-', '+'}) {
+    sort_order = order;
+    DATE* head = create_date();
+    file(head, "    ", "1");
+    file(head, "    ", "2");
+    file(head, "    ", "3");
+    EXPECT_EQ(entries(head), (std::vector<std::string>{"    :3", "    :2", "    :1"})) << order;
+  }
+}
+
+TEST_F(DateList, AnyOtherSortOrderFilesBehindTheHead) {
+  sort_order = 'x';
+  DATE* head = create_date();
+  file(head, "1900", "a");
+  file(head, "2000", "b");
+  file(head, "1800", "c");
+  EXPECT_EQ(entries(head), (std::vector<std::string>{"1800:c", "2000:b", "1900:a"}));
+}
+
+TEST_F(DateList, ManyRecordsStayIntact) {
+  DATE* head = create_date();
+  for (int i = 0; i < 5000; ++i) file(head, "1999", "x");
+  EXPECT_EQ(entries(head).size(), 5000u);
+}
+
+}  // namespace
