@@ -3,6 +3,10 @@
 #include <cstdarg>
 #include <cstdlib>
 
+namespace {
+void (*exit_function)(int) = std::exit;
+}  // namespace
+
 void fatal(std::FILE* stream, int code, const char* format, ...) {
   std::va_list args;
   va_start(args, format);
@@ -14,5 +18,8 @@ void fatal(std::FILE* stream, int code, const char* format, ...) {
 void end_run(int code) {
   std::fflush(stdout);
   std::fflush(stderr);
-  std::exit(code);  // atexit handlers put the terminal back
+  exit_function(code);  // std::exit: atexit handlers put the terminal back
+  std::abort();
 }
+
+void set_exit_function(void (*function)(int)) { exit_function = function ? function : std::exit; }

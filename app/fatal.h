@@ -9,3 +9,7 @@
 
 // Ends the process with code after flushing the standard streams.
 [[noreturn]] void end_run(int code);
+
+// Replaces std::exit as the way end_run ends the process; the function must
+// not return (a fuzzing harness throws from it to go on with the next input).
+void set_exit_function(void (*exit_function)(int));

@@ -10,81 +10,16 @@
 
 #include "app/run_settings.h"
 #include "library/dos_text.h"
+#include "library/line_format.h"
 #include "toolkit/text_number.h"
 
 namespace {
 
 const char* const extensions[13] = {".JAN", ".FEB", ".MAR", ".APR", ".MAY", ".JUN", ".JUL",
                                     ".AUG", ".SEP", ".OCT", ".NOV", ".DEC", ".CFG"};
-const int text_width = 80;
-
-// The fixed columns of one line, as far as the line holds them.
-struct Line {
-  char code;
-  char month[3], day[3], year[5];
-  int cont;   // type column, or -1 when the line ended before it
-  bool ended;  // the line feed or the end of the file was read
-};
-
-// Reads up to width characters of a field; stops after a line feed.
-void read_field(TextFile* file, char* field, int width, Line* line) {
-  int length = 0;
-  while (!line->ended && length < width) {
-    int c = next_char(file);
-    if (c < 0 || c == '\n') {
-      line->ended = true;
-      break;
-    }
-    field[length++] = static_cast<char>(c);
-  }
-  field[length] = '\0';
-}
-
-// Reads the month, day, year and type columns behind the code.
-void read_columns(TextFile* file, Line* line) {
-  line->ended = false;
-  read_field(file, line->month, 2, line);
-  read_field(file, line->day, 2, line);
-  read_field(file, line->year, 4, line);
-  line->cont = -1;
-  if (line->ended) return;
-  int c = next_char(file);
-  if (c < 0 || c == '\n') {
-    line->ended = true;
-    return;
-  }
-  line->cont = c == '\0' ? ' ' : c;
-}
-
-// Remember lines cover a range of days and carry no year.
-void apply_range(Line* line, std::int16_t sys_day) {
-  if (text_value(line->day) <= sys_day && text_value(line->year + 2) >= sys_day)
-  {
-    line->day[0] = static_cast<char>('0' + sys_day / 10 % 10);
-    line->day[1] = static_cast<char>('0' + sys_day % 10);
-    line->day[2] = '\0';
-  }
-  std::memcpy(line->year, "    ", 5);
-}
-
-// Reads the text column into note: the first 80 characters, the rest of the
-// physical line is skipped.
-void read_text(TextFile* file, NOTE* note) {
-  int length = 0;
-  for (;;) {
-    int c = next_char(file);
-    if (c < 0 || c == '\n') break;
-    if (length == text_width) {
-      skip_line(file);
-      break;
-    }
-    note->Note[length++] = static_cast<char>(c);
-  }
-  note->Note[length] = '\0';
-}
 
 // Files a new entry opened by line into head; returns its first text line.
-NOTE* open_entry(DATE* head, const Line& line, DATE** open) {
+NOTE* open_entry(DATE* head, const LineColumns& line, DATE** open) {
   DATE* entry = create_date();
   entry->Code = line.code;
   std::memcpy(entry->Year, line.year, sizeof entry->Year);
@@ -103,26 +38,26 @@ NOTE* continue_entry(DATE* open) {
 }
 
 // Handles a line of the day shown from its type column on.
-void take_line(TextFile* file, DATE* head, Line* line, char week_day, DATE** open) {
-  if (line->cont >= '0' && line->cont <= '9') {
-    if (line->cont != week_day) {
+void take_line(TextFile* file, DATE* head, LineColumns* line, char week_day, DATE** open) {
+  if (line->type >= '0' && line->type <= '9') {
+    if (line->type != week_day) {
       *open = nullptr;  // its continuation lines go with it
       skip_line(file);
       return;
     }
-    line->cont = ' ';
+    line->type = ' ';
   }
   NOTE* note = nullptr;
-  if (line->cont == ' ') {
+  if (line->type == ' ') {
     note = open_entry(head, *line, open);
-  } else if ((line->cont == 'C' || line->cont == 'c') && *open) {
+  } else if ((line->type == 'C' || line->type == 'c') && *open) {
     note = continue_entry(*open);
   } else {
     skip_line(file);
     return;
   }
-  note->Cont = static_cast<char>(line->cont);
-  read_text(file, note);
+  note->Cont = static_cast<char>(line->type);
+  read_text(file, note->Note);
 }
 
 }  // namespace
@@ -151,7 +86,7 @@ TextFile* open_library(const char* name) {
 DATE* process_files(DATE* head, std::int16_t sys_day, const char* mode, char week_day) {
   DATE* open = nullptr;
   for (;;) {
-    Line line{};
+    LineColumns line{};
     int c = next_char(fpin);
     if (c < 0) return head;
     if (c != mode[0] && c != '*' && c != '!') {
@@ -160,7 +95,7 @@ DATE* process_files(DATE* head, std::int16_t sys_day, const char* mode, char wee
     }
     line.code = static_cast<char>(c);
     read_columns(fpin, &line);
-    if (line.cont < 0) continue;  // ended before its type column: no entry
+    if (line.type < 0) continue;  // ended before its type column: no entry
     if (mode[0] == 'R') apply_range(&line, sys_day);
     if (text_value(line.day) != sys_day) {
       skip_line(fpin);

@@ -1,0 +1,31 @@
+// The fixed columns of a library line and how they are read: the one
+// definition of the line format, shared by everything that reads libraries.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct TextFile;
+
+// Category codes in the order their blocks stand in a library.
+inline constexpr const char* block_order = "BDHIRS";
+// Characters of text that an entry line holds.
+inline constexpr int text_width = 80;
+
+// The fixed columns of one line, as far as the line holds them.
+struct LineColumns {
+  char code;                       // column 1
+  char month[3], day[3], year[5];  // columns 2-3, 4-5, 6-9; shorter when the line ends early
+  int type;                        // column 10 (a zero character as a blank); -1 when missing
+  bool ended;                      // the line feed or the end of the file has been read
+};
+
+// Reads columns 2 to 10 of a line whose code has been read; a line that
+// ends early leaves the later fields empty and type -1.
+void read_columns(TextFile* file, LineColumns* line);
+// In the remember block: a line whose day range covers sys_day counts as
+// a line of that day; the year columns become four blanks.
+void apply_range(LineColumns* line, std::int16_t sys_day);
+// Reads the text column through the line feed, keeping the first 80
+// characters in text (zero-ended, 81 places); returns the whole length.
+std::size_t read_text(TextFile* file, char* text);
