@@ -1,0 +1,96 @@
+"""The bundled libraries stay sound: every line in its columns and blocks, and
+every day of a leap year shows at least four entries from three editions."""
+
+import calendar
+import glob
+import os
+import re
+import shutil
+import unittest
+
+from qelrun import QelTestCase
+
+LIBRARIES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../libraries")
+MONTHS = ["JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"]
+EDITIONS = "SWTAULO"
+BLOCKS = "BDHIRS"
+HEADING_NAMES = {"SPORTS": "S", "WORLD": "W", "SCIENCE and TECHNOLOGY": "T",
+                 "ART, ENTERTAINMENT, and MEDIA": "A", "AMERICAN": "U", "LDS": "L",
+                 "PERSONAL": "O"}
+
+
+def library_files():
+    return sorted(glob.glob(os.path.join(LIBRARIES, "QEL-*.*")))
+
+
+def line_problems(name, data):
+    """Every way in which a library's lines stray from the format."""
+    month = MONTHS.index(name[-3:]) + 1
+    days = calendar.monthrange(2024, month)[1]
+    problems = []
+    if not data.endswith(b"\r\n"):
+        problems.append("last line without CR LF")
+    block = 0
+    entry_day = None
+    for number, raw in enumerate(data.split(b"\r\n")[:-1], 1):
+        line = raw.decode("ascii", errors="replace")
+        where = f"{name}:{number}: "
+        if not re.fullmatch(r"[ -~]{11,90}", line):
+            problems.append(where + "not 11 to 90 printable ASCII characters")
+            continue
+        code, mm, dd, year, kind, text = line[0], line[1:3], line[3:5], line[5:9], line[9], line[10:]
+        if code not in BLOCKS or BLOCKS.index(code) < block:
+            problems.append(where + f"category {code!r} out of block order")
+            continue
+        block = BLOCKS.index(code)
+        if mm != f"{month:02d}" or not dd.isdigit() or not 1 <= int(dd) <= days:
+            problems.append(where + "month or day columns")
+        if code == "R" and not re.fullmatch(r"  (\d\d|  )", year):
+            problems.append(where + "range columns")
+        if code != "R" and not re.fullmatch(r"[ \d]{3}\d|    ", year):
+            problems.append(where + "year columns")
+        if kind not in " C1234567" or not text.strip() or len(text) > 80:
+            problems.append(where + "type column or text")
+        if kind == "C" and entry_day != (code, dd, year):
+            problems.append(where + "continuation line without its entry line")
+        if kind != "C":
+            entry_day = (code, dd, year)
+    return problems
+
+
+class BundledLibraries(QelTestCase):
+    def test_every_edition_and_month_is_there(self):
+        names = {os.path.basename(path) for path in library_files()}
+        missing = [f"QEL-{e}.{m}" for e in EDITIONS for m in MONTHS if f"QEL-{e}.{m}" not in names]
+        self.assertEqual(missing, [])
+
+    def test_lines_keep_their_columns_and_blocks(self):
+        problems = []
+        for path in library_files():
+            with open(path, "rb") as f:
+                problems += line_problems(os.path.basename(path), f.read())
+        self.assertEqual(problems, [])
+
+    def test_every_day_of_a_leap_year_has_entries(self):
+        for path in library_files():
+            shutil.copy(path, self.directory)
+        thin_days = []
+        for month in range(1, 13):
+            for day in range(1, calendar.monthrange(2024, month)[1] + 1):
+                result = self.run_qel("/A", "/W", "/C", f"/D{month:02d}{day:02d}",
+                                      date="2024-03-15 12:00:00")
+                self.assertEqual(result.returncode, 0)
+                entries = [line for line in result.stdout.split("\n")
+                           if line.endswith(" ") and (line.startswith(" In ") or
+                                                      line.startswith(" " * 9))]
+                editions = {HEADING_NAMES[name] for name in re.findall(
+                    r"(?:in |^)(SPORTS|WORLD|SCIENCE and TECHNOLOGY|ART, ENTERTAINMENT, and MEDIA"
+                    r"|AMERICAN|LDS|PERSONAL) ", result.stdout, re.M)} - {"O"}
+                if len(entries) < 4 or len(editions) < 3:
+                    thin_days.append(f"{month:02d}{day:02d}: {len(entries)} entries, "
+                                     f"editions {''.join(sorted(editions))}")
+        self.assertEqual(thin_days, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
