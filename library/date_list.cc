@@ -8,6 +8,22 @@
 #include "app/run_settings.h"
 #include "toolkit/text_number.h"
 
+// The entries of one year stand together in a list; an index keeps, in list
+// order, each year's first and last entry, so that filing a day with many
+// entries does not walk the whole list for each one.
+struct YearRun {
+  std::int16_t year;
+  DATE* first;
+  DATE* last;
+};
+
+struct YearIndex {
+  char order;           // the sort_order the runs follow
+  std::size_t count, capacity;
+  YearRun* runs;
+  YearIndex* next;      // every index, so that all are freed at exit
+};
+
 namespace {
 
 // Records live until the process ends. They are carved from large blocks
@@ -20,7 +36,9 @@ struct Block {
 
 struct Arena {
   Block* blocks = nullptr;
+  YearIndex* indexes = nullptr;
   ~Arena() {
+    for (YearIndex* index = indexes; index; index = index->next) std::free(index->runs);
     while (blocks) {
       Block* next = blocks->next;
       std::free(blocks);
@@ -46,21 +64,76 @@ void* allocate(std::size_t size) {
   return record;
 }
 
-}  // namespace
-
-DATE* create_date() {
-  DATE* record = static_cast<DATE*>(allocate(sizeof(DATE)));
-  if (!record) fatal(stdout, 1, "\n\n\n\nERROR! Out of Memory! Program Aborting (DATE)");
-  return record;
+[[noreturn]] void out_of_memory() {
+  fatal(stdout, 1, "\n\n\n\nERROR! Out of Memory! Program Aborting (DATE)");
 }
 
-NOTE* create_note() {
-  NOTE* record = static_cast<NOTE*>(allocate(sizeof(NOTE)));
-  if (!record) fatal(stdout, 1, "\n\n\n\nERROR! Out of Memory! Program Aborting (NOTE)");
-  return record;
+// true when a comes strictly before b in the order of the list.
+bool before(std::int16_t a, std::int16_t b, char order) { return order == '-' ? a < b : a > b; }
+
+// Position of the first run whose year does not come strictly before year.
+std::size_t run_position(const YearIndex* index, std::int16_t year) {
+  std::size_t low = 0, high = index->count;
+  while (low < high) {
+    std::size_t middle = (low + high) / 2;
+    if (before(index->runs[middle].year, year, index->order))
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
 }
 
-DATE* Find_Date(DATE* head, std::int16_t year) {
+void insert_run(YearIndex* index, std::size_t position, YearRun run) {
+  if (index->count == index->capacity) {
+    std::size_t capacity = index->capacity ? index->capacity * 2 : 16;
+    void* runs = std::realloc(index->runs, capacity * sizeof(YearRun));
+    if (!runs) out_of_memory();
+    index->runs = static_cast<YearRun*>(runs);
+    index->capacity = capacity;
+  }
+  std::memmove(index->runs + position + 1, index->runs + position,
+               (index->count - position) * sizeof(YearRun));
+  index->runs[position] = run;
+  ++index->count;
+}
+
+// Builds the index of a list from its entries; false when they are not in
+// the order of sort_order (it changed since they were filed).
+bool build_index(DATE* head, YearIndex* index) {
+  index->order = sort_order;
+  index->count = 0;
+  for (DATE* entry = head->Next_Date; entry; entry = entry->Next_Date) {
+    std::int16_t year = text_value(entry->Year);
+    YearRun* last = index->count ? &index->runs[index->count - 1] : nullptr;
+    if (last && last->year == year) {
+      last->last = entry;
+    } else if (last && before(year, last->year, sort_order)) {
+      return false;
+    } else {
+      insert_run(index, index->count, {year, entry, entry});
+    }
+  }
+  return true;
+}
+
+// The index of head in the current order, or null when it cannot have one.
+YearIndex* index_of(DATE* head) {
+  if (sort_order != '-' && sort_order != '+') return nullptr;
+  if (head->index && head->index->order == sort_order) return head->index;
+  if (!head->index) {
+    head->index = static_cast<YearIndex*>(allocate(sizeof(YearIndex)));
+    if (!head->index) out_of_memory();
+    head->index->next = arena.indexes;
+    arena.indexes = head->index;
+  }
+  if (build_index(head, head->index)) return head->index;
+  head->index->order = 0;
+  return nullptr;
+}
+
+// Find_Date as a walk along the list.
+DATE* walk_to_place(DATE* head, std::int16_t year) {
   DATE* current = head;
   if (sort_order == '-') {
     while (current->Next_Date && text_value(current->Next_Date->Year) < year)
@@ -72,8 +145,37 @@ DATE* Find_Date(DATE* head, std::int16_t year) {
   return current;
 }
 
+}  // namespace
+
+DATE* create_date() {
+  DATE* record = static_cast<DATE*>(allocate(sizeof(DATE)));
+  if (!record) out_of_memory();
+  return record;
+}
+
+NOTE* create_note() {
+  NOTE* record = static_cast<NOTE*>(allocate(sizeof(NOTE)));
+  if (!record) fatal(stdout, 1, "\n\n\n\nERROR! Out of Memory! Program Aborting (NOTE)");
+  return record;
+}
+
+DATE* Find_Date(DATE* head, std::int16_t year) {
+  YearIndex* index = head->index;
+  if (!index || index->order != sort_order) return walk_to_place(head, year);
+  std::size_t position = run_position(index, year);
+  return position == 0 ? head : index->runs[position - 1].last;
+}
+
 void file_date(DATE* head, DATE* entry) {
-  DATE* place = Find_Date(head, text_value(entry->Year));
+  std::int16_t year = text_value(entry->Year);
+  YearIndex* index = index_of(head);
+  DATE* place = Find_Date(head, year);
   entry->Next_Date = place->Next_Date;
   place->Next_Date = entry;
+  if (!index) return;
+  std::size_t position = run_position(index, year);
+  if (position < index->count && index->runs[position].year == year)
+    index->runs[position].first = entry;
+  else
+    insert_run(index, position, {year, entry, entry});
 }

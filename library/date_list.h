@@ -12,12 +12,15 @@ struct note {
 };
 using NOTE = note;
 
+struct YearIndex;
+
 // One entry of a list, or the empty head record that starts a list.
 struct the_date {
-  char Code;           // category code of the line that opened the entry
-  char Year[5];        // year column as text; four blanks for none
+  char Code;            // category code of the line that opened the entry
+  char Year[5];         // year column as text; four blanks for none
   the_date* Next_Date;  // next entry; null at the end
   NOTE* Notes;          // first line of text; null in a head record
+  YearIndex* index;     // head records only: where each year's entries begin
 };
 using DATE = the_date;
 
@@ -29,4 +32,5 @@ NOTE* create_note();
 // entry that comes strictly before it in sort_order, ahead of equal years.
 DATE* Find_Date(DATE* head, std::int16_t year);
 // Links entry into the list at the place that Find_Date gives for its year.
+// Lists filled only through here find that place without walking the list.
 void file_date(DATE* head, DATE* entry);

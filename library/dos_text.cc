@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <new>
 
 namespace {
 
 const unsigned char ctrl_z = 26;
 
-// Refills the buffer; false at the end of the file or on a read error.
+// Refills the buffer; false when nothing more can be read. A Ctrl-Z cuts
+// the file short: what stands behind it is never handed out.
 bool refill(TextFile* file) {
   if (file->ended) return false;
   ssize_t got;
@@ -25,7 +25,11 @@ bool refill(TextFile* file) {
   }
   file->pos = 0;
   file->end = static_cast<std::size_t>(got);
-  return true;
+  if (const void* stop = std::memchr(file->buffer, ctrl_z, file->end)) {
+    file->end = static_cast<const unsigned char*>(stop) - file->buffer;
+    file->ended = true;
+  }
+  return file->end > 0;
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ void close_text(TextFile* file) {
   delete file;
 }
 
-int next_char(TextFile* file) {
+int next_char_slow(TextFile* file) {
   if (file->pushed >= 0) {
     int c = file->pushed;
     file->pushed = -1;
@@ -64,13 +68,7 @@ int next_char(TextFile* file) {
   for (;;) {
     if (file->pos == file->end && !refill(file)) return -1;
     unsigned char c = file->buffer[file->pos++];
-    if (c == '\r') continue;
-    if (c == ctrl_z) {
-      file->ended = true;
-      file->pos = file->end;
-      return -1;
-    }
-    return c;
+    if (c != '\r') return c;
   }
 }
 
@@ -87,15 +85,11 @@ void skip_line(TextFile* file) {
   for (;;) {
     if (file->pos == file->end && !refill(file)) return;
     const unsigned char* start = file->buffer + file->pos;
-    std::size_t left = file->end - file->pos;
-    const void* newline = std::memchr(start, '\n', left);
-    std::size_t span = newline ? static_cast<const unsigned char*>(newline) - start + 1 : left;
-    if (std::memchr(start, ctrl_z, span)) {
-      file->ended = true;
-      file->pos = file->end;
+    const void* newline = std::memchr(start, '\n', file->end - file->pos);
+    if (newline) {
+      file->pos = static_cast<const unsigned char*>(newline) - file->buffer + 1;
       return;
     }
-    file->pos += span;
-    if (newline) return;
+    file->pos = file->end;
   }
 }

@@ -3,23 +3,48 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
-// An open text file with its own read buffer.
+// An open text file with its own read buffer. The buffer never holds a
+// Ctrl-Z: the file is cut short where one stands.
 struct TextFile {
   int fd;                 // the open descriptor
-  bool ended;             // end of file or Ctrl-Z reached
+  bool ended;             // nothing more to read: end of file, Ctrl-Z or error
   int pushed;             // a character put back, or -1
   std::size_t pos, end;   // the unread part of buffer
-  unsigned char buffer[64 * 1024];
+  unsigned char buffer[128 * 1024];
 };
 
-// Opens path for reading; null when it cannot be opened.
+// Opens path for reading; null when it cannot be opened or is a directory.
 TextFile* open_text(const char* path);
 // Closes the file and frees it.
 void close_text(TextFile* file);
-// The next character, or -1 at the end of the file.
-int next_char(TextFile* file);
+// next_char for the cases that need more than a step in the buffer.
+int next_char_slow(TextFile* file);
 // Puts c back, so that the next read gives it again.
 void unread_char(TextFile* file, int c);
 // Skips the rest of the line, through its line feed.
 void skip_line(TextFile* file);
+
+// The next character, or -1 at the end of the file.
+inline int next_char(TextFile* file) {
+  if (file->pushed < 0 && file->pos < file->end && file->buffer[file->pos] != '\r')
+    return file->buffer[file->pos++];
+  return next_char_slow(file);
+}
+
+// Takes the next 9 characters into out when they stand in the buffer and
+// none is a control character; else takes nothing and answers false.
+inline bool take_plain9(TextFile* file, char* out) {
+  if (file->pushed >= 0 || file->end - file->pos < 9) return false;
+  const unsigned char* start = file->buffer + file->pos;
+  std::uint64_t word;
+  std::memcpy(&word, start, 8);
+  // a byte below 32 in the word sets its high bit here (the classic zero-byte test)
+  const std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+  if ((((word - ones * 32) & ~word) & highs) != 0 || start[8] < 32) return false;
+  std::memcpy(out, start, 9);
+  file->pos += 9;
+  return true;
+}

@@ -21,9 +21,23 @@ void read_field(TextFile* file, char* field, int width, LineColumns* line) {
   field[length] = '\0';
 }
 
+// The columns of a whole line that stand in the read buffer, in one step.
+bool take_columns(TextFile* file, LineColumns* line) {
+  char columns[9];
+  if (!take_plain9(file, columns)) return false;
+  std::memcpy(line->month, columns, 2);
+  std::memcpy(line->day, columns + 2, 2);
+  std::memcpy(line->year, columns + 4, 4);
+  line->month[2] = line->day[2] = line->year[4] = '\0';
+  line->type = columns[8] == '\0' ? ' ' : static_cast<unsigned char>(columns[8]);
+  line->ended = false;
+  return true;
+}
+
 }  // namespace
 
 void read_columns(TextFile* file, LineColumns* line) {
+  if (take_columns(file, line)) return;
   line->ended = false;
   read_field(file, line->month, 2, line);
   read_field(file, line->day, 2, line);
@@ -47,8 +61,27 @@ void apply_range(LineColumns* line, std::int16_t sys_day) {
   std::memcpy(line->year, "    ", 5);
 }
 
+// read_text in one step when the rest of the line stands in the read
+// buffer with no carriage return but the one before its line feed.
+bool take_text(TextFile* file, char* text, std::size_t* length) {
+  if (file->pushed >= 0) return false;
+  const unsigned char* start = file->buffer + file->pos;
+  const void* newline = std::memchr(start, '\n', file->end - file->pos);
+  if (!newline) return false;
+  std::size_t span = static_cast<const unsigned char*>(newline) - start;
+  std::size_t plain = span && start[span - 1] == '\r' ? span - 1 : span;
+  if (std::memchr(start, '\r', plain)) return false;
+  std::size_t kept = plain < static_cast<std::size_t>(text_width) ? plain : text_width;
+  std::memcpy(text, start, kept);
+  text[kept] = '\0';
+  file->pos += span + 1;
+  *length = plain;
+  return true;
+}
+
 std::size_t read_text(TextFile* file, char* text) {
   std::size_t length = 0;
+  if (take_text(file, text, &length)) return length;
   for (int c; (c = next_char(file)) >= 0 && c != '\n'; ++length) {
     if (length < static_cast<std::size_t>(text_width)) text[length] = static_cast<char>(c);
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/run_settings.h"
@@ -87,6 +89,33 @@ TEST_F(DateList, AnyOtherSortOrderFilesBehindTheHead) {
   file(head, "2000", "b");
   file(head, "1800", "c");
   EXPECT_EQ(entries(head), (std::vector<std::string>{"1800:c", "2000:b", "1900:a"}));
+}
+
+// Filing keeps an index of where each year begins; the places it finds must
+// be the ones a walk along the list finds.
+TEST_F(DateList, FilingMatchesAWalkAlongTheList) {
+  std::srand(1991);
+  for (char order : {'-', '+'}) {
+    sort_order = order;
+    DATE* head = create_date();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 2000; ++i) {
+      char year[5], text[12];
+      std::snprintf(year, sizeof year, "%4d", 1900 + std::rand() % 40);
+      if (i % 50 == 0) std::strcpy(year, "    ");
+      std::snprintf(text, sizeof text, "%d", i);
+      // where the walk of the specification puts it
+      std::size_t place = 0;
+      auto value = [](const std::string& e) { return std::atoi(e.substr(0, 4).c_str()); };
+      while (place < expected.size() &&
+             (order == '-' ? value(expected[place]) < std::atoi(year)
+                           : value(expected[place]) > std::atoi(year)))
+        ++place;
+      expected.insert(expected.begin() + static_cast<long>(place), std::string(year) + ":" + text);
+      file(head, year, text);
+    }
+    EXPECT_EQ(entries(head), expected) << order;
+  }
 }
 
 TEST_F(DateList, ManyRecordsStayIntact) {
