@@ -37,14 +37,16 @@ struct Block {
 struct Arena {
   Block* blocks = nullptr;
   YearIndex* indexes = nullptr;
-  ~Arena() {
+  void release() {
     for (YearIndex* index = indexes; index; index = index->next) std::free(index->runs);
+    indexes = nullptr;
     while (blocks) {
       Block* next = blocks->next;
       std::free(blocks);
       blocks = next;
     }
   }
+  ~Arena() { release(); }
 } arena;
 
 // Zeroed memory for one record, or null when memory is out.
@@ -179,3 +181,5 @@ void file_date(DATE* head, DATE* entry) {
   else
     insert_run(index, position, {year, entry, entry});
 }
+
+void free_date_lists() { arena.release(); }
