@@ -1,6 +1,8 @@
 #include "app/config_file.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -67,11 +69,28 @@ void apply_token(const std::string& color_code) {
 
 }  // namespace
 
+// A QEL.CFG that is there but cannot be read leaves the default colours;
+// the sysop is told why, since the colours alone would not show it.
+void warn_unreadable(int error) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "\n%sWarning: Cannot read QEL.CFG: %s\n%s", ansi(10, 0),
+               std::strerror(error), ansi(8, 0));
+}
+
 void config_file() {
   std::FILE* file = std::fopen("QEL.CFG", "r");
-  if (!file) return;
+  if (!file) {
+    if (errno != ENOENT) warn_unreadable(errno);
+    return;
+  }
   std::string text = read_text(file);
+  bool unreadable = std::ferror(file) != 0;
+  int error = errno;
   std::fclose(file);
+  if (unreadable) {
+    warn_unreadable(error);
+    return;
+  }
   std::size_t at = 0;
   for (std::string token; !(token = next_token(text, &at)).empty();) apply_token(token);
 }

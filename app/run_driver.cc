@@ -1,5 +1,6 @@
 #include "app/run_driver.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -112,6 +113,15 @@ void show_edition(int x, const Lists& lists) {
   if (clear == 1) screen_pause(25);
 }
 
+// A library that is there but cannot be read counts as missing; the sysop
+// is told why on standard error, since the report alone would not show it.
+void warn_unreadable(const char* filename, int error) {
+  const char* reason = std::strerror(error);
+  std::fflush(stdout);
+  std::fprintf(stderr, "\n%sWarning: Cannot read library %s: %s\n%s", ansi(10, 0), filename,
+               reason, ansi(8, 0));
+}
+
 // Opens, reads and writes out the library of edition_array[x].
 void process_edition(int x, Lists* lists) {
   edition = edition_array[x];
@@ -120,11 +130,13 @@ void process_edition(int x, Lists* lists) {
   if (bulletin_mode())
     std::fprintf(output, "\n%sProcessing:%s %s  ", ansi(4, 0), ansi(12, 0), filename);
   fpin = open_library(filename);
+  int error = fpin ? 0 : errno;
   if (!fpin || Do_Once() != 1) {
     if (bulletin_mode()) {
       std::fprintf(output, "%sFile Not Found!", ansi(10, 0));
       if (All_Editions == 1) std::fprintf(output, " (NOT included with compiled list)");
     }
+    if (error && error != ENOENT) warn_unreadable(filename, error);
     return;
   }
   read_library(lists);

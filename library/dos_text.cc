@@ -40,6 +40,7 @@ TextFile* open_text(const char* path) {
   struct stat status;
   if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
     close(fd);
+    errno = EISDIR;
     return nullptr;
   }
   TextFile* file = new (std::nothrow) TextFile;

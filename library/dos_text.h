@@ -16,7 +16,8 @@ struct TextFile {
   unsigned char buffer[128 * 1024];
 };
 
-// Opens path for reading; null when it cannot be opened or is a directory.
+// Opens path for reading; null, with errno set, when it cannot be opened or
+// is a directory.
 TextFile* open_text(const char* path);
 // Closes the file and frees it.
 void close_text(TextFile* file);

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -70,8 +71,10 @@ const char* file_name(std::int16_t month) {
 
 TextFile* open_library(const char* name) {
   const char* letter = name + 4;
+  errno = ENOENT;
   if (!std::isalnum(static_cast<unsigned char>(*letter))) return nullptr;
   if (TextFile* file = open_text(name)) return file;
+  if (errno != ENOENT) return nullptr;
   DIR* dir = opendir(".");
   if (!dir) return nullptr;
   std::string found;
@@ -80,6 +83,7 @@ TextFile* open_library(const char* name) {
       found = entry->d_name;
   }
   closedir(dir);
+  errno = ENOENT;
   return found.empty() ? nullptr : open_text(found.c_str());
 }
 

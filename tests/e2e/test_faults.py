@@ -1,0 +1,123 @@
+"""Faults from outside: a bulletin that cannot be written, a library or a
+colour file that cannot be read. No crash, a message that says what and why,
+the old bulletin untouched, no temporary file left, the exit status 2 for a
+bulletin that could not be written."""
+
+import os
+import shutil
+import subprocess
+import unittest
+
+from qelrun import QelTestCase, banner, dos
+
+LIBRARY = dos("S08081950 An event")
+NEW_SPORTS = ("\r\n     Qelvarin!  Version 1.60\r\n"
+              "\r\nToday is Thursday August 8th, the 220th day of 1991."
+              "\r\nThere are 145 days left in the year."
+              "\r\n\r\nEvents on this day in SPORTS history...\r\n In 1950 An event ")
+IS_ROOT = os.geteuid() == 0
+
+
+class Faults(QelTestCase):
+    def as_unprivileged(self):
+        """Runs qel as nobody when the tests run as root, whom permissions do not stop."""
+        if not IS_ROOT:
+            return []
+        if not shutil.which("setpriv"):
+            self.skipTest("running as root without setpriv to drop the rights")
+        return ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+
+    def run_wrapped(self, wrapper, *args):
+        import qelrun
+        command = [*wrapper, "faketime", "1991-08-08 12:00:00", os.path.abspath(qelrun.BINARY), *args]
+        env = dict(os.environ, NO_FAKE_STAT="1", TZ="UTC")
+        return subprocess.run(command, cwd=self.directory, env=env, capture_output=True,
+                              timeout=20, stdin=subprocess.DEVNULL)
+
+    def test_read_only_directory(self):
+        self.write("QEL-S.AUG", LIBRARY)
+        self.write("SPORTS", b"old bulletin")
+        wrapper = self.as_unprivileged()
+        os.chmod(self.directory, 0o555)
+        self.addCleanup(os.chmod, self.directory, 0o755)
+        completed = self.run_wrapped(wrapper, "/A", "/N", "/G", "/LS")
+        stderr = completed.stderr.decode()
+        self.assertEqual(completed.returncode, 2, stderr)
+        self.assertIn("SPORTSG", stderr)
+        self.assertIn("SPORTS:", stderr)
+        self.assertIn(os.strerror(13), stderr)  # Permission denied
+        self.assertTrue(stderr.endswith("\n"))
+        self.assertEqual(sorted(os.listdir(self.directory)), ["QEL-S.AUG", "SPORTS"])
+        with open(os.path.join(self.directory, "SPORTS"), "rb") as f:
+            self.assertEqual(f.read(), b"old bulletin")
+
+    def test_full_file_system(self):
+        if not IS_ROOT:
+            self.skipTest("mounting a small file system needs root")
+        mount = os.path.join(self.directory, "full")
+        os.mkdir(mount)
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", mount],
+                          capture_output=True).returncode != 0:
+            self.skipTest("this machine does not let tests mount a tmpfs")
+        self.addCleanup(subprocess.run, ["umount", mount])
+        self.directory, outer = mount, self.directory
+        self.write("QEL-S.AUG", LIBRARY)
+        self.write("SPORTS", b"old bulletin")
+        filler = os.open(os.path.join(mount, "filler"), os.O_WRONLY | os.O_CREAT, 0o644)
+        try:
+            while True:
+                os.write(filler, b"x" * 512)
+        except OSError:
+            pass
+        finally:
+            os.close(filler)
+        completed = self.run_wrapped([], "/A", "/N", "/LS")
+        stderr = completed.stderr.decode()
+        self.assertEqual(completed.returncode, 2, stderr)
+        self.assertIn("SPORTS", stderr)
+        self.assertIn(os.strerror(28), stderr)  # No space left on device
+        self.assertEqual(sorted(os.listdir(mount)), ["QEL-S.AUG", "SPORTS", "filler"])
+        with open(os.path.join(mount, "SPORTS"), "rb") as f:
+            self.assertEqual(f.read(), b"old bulletin")
+        # with room again the bulletin is replaced whole
+        os.remove(os.path.join(mount, "filler"))
+        completed = self.run_wrapped([], "/A", "/N", "/LS")
+        self.assertEqual(completed.returncode, 0)
+        with open(os.path.join(mount, "SPORTS"), "rb") as f:
+            self.assertEqual(f.read().decode(), NEW_SPORTS)
+        self.directory = outer
+
+    def test_unreadable_library(self):
+        self.write("QEL-S.AUG", LIBRARY)
+        self.write("QEL-W.AUG", dos("S08081960 World event"))
+        wrapper = self.as_unprivileged()
+        os.chmod(os.path.join(self.directory, "QEL-S.AUG"), 0)
+        os.chmod(self.directory, 0o777)
+        completed = self.run_wrapped(wrapper, "/A", "/W", "/C", "/LSW", "/SE")
+        self.assertEqual(completed.returncode, 0)
+        self.assertEqual(completed.stderr.decode(),
+                         f"\nWarning: Cannot read library QEL-S.AUG: {os.strerror(13)}\n\n")
+        self.assertEqual(completed.stdout.decode(), banner(colours=False)
+                         + "\n\nEvents on this day in WORLD history...\n In 1960 World event ")
+
+    def test_library_that_is_a_directory(self):
+        os.mkdir(os.path.join(self.directory, "QEL-S.AUG"))
+        result = self.run_qel("/A", "/N", "/LS")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stdout, banner(colours=False)
+                         + "\n\nProcessing: QEL-S.AUG  File Not Found!")
+        self.assertEqual(result.stderr,
+                         f"\nWarning: Cannot read library QEL-S.AUG: {os.strerror(21)}\n\n")
+
+    def test_colour_file_that_is_a_directory(self):
+        os.mkdir(os.path.join(self.directory, "QEL.CFG"))
+        self.write("QEL-S.AUG", LIBRARY)
+        result = self.run_qel("/W", "/C", "/LS", "/SE")
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(result.stderr, f"\n\x1b[1;31mWarning: Cannot read QEL.CFG: "
+                                        f"{os.strerror(21)}\n\x1b[0;37m\x1b[0;37m\n")
+        self.assertIn("\x1b[1;35m1950 \x1b[1;36mAn event ", result.stdout)  # default colours
+
+
+if __name__ == "__main__":
+    unittest.main()
