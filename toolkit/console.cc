@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "app/run_settings.h"
 #include "report/colour_codes.h"
@@ -76,20 +77,47 @@ int read_byte(int timeout_ms) {
   return got == 1 ? c : -1;
 }
 
-// Reads the terminal's answer to a cursor position report: ESC [ row ; col R.
-bool read_position(int* row, int* col) {
-  int values[2] = {0, 0}, index = 0, c;
-  while ((c = read_byte(500)) >= 0 && c != '\x1b') {
+// Keys typed ahead of a cursor position report: they are read with it and
+// kept here for getch, so that no key is lost.
+std::string typeahead;
+
+// The row and column of a report "ESC [ row ; col R" at the end of text.
+bool ends_with_position(const std::string& text, std::size_t* start, int* row, int* col) {
+  std::size_t escape = text.rfind('\x1b');
+  if (escape == std::string::npos || text.back() != 'R') return false;
+  int values[2] = {0, 0}, index = 0, digits[2] = {0, 0};
+  if (escape + 1 >= text.size() || text[escape + 1] != '[') return false;
+  for (std::size_t i = escape + 2; i + 1 < text.size(); ++i) {
+    char c = text[i];
+    if (c == ';' && index == 0) {
+      index = 1;
+    } else if (c >= '0' && c <= '9') {
+      values[index] = values[index] * 10 + (c - '0');
+      ++digits[index];
+    } else {
+      return false;
+    }
   }
-  if (c < 0 || read_byte(500) != '[') return false;
-  while ((c = read_byte(500)) >= 0 && c != 'R') {
-    if (c == ';' && index == 0) index = 1;
-    else if (c >= '0' && c <= '9') values[index] = values[index] * 10 + (c - '0');
-    else return false;
-  }
+  if (index != 1 || !digits[0] || !digits[1]) return false;
+  *start = escape;
   *row = values[0];
   *col = values[1];
-  return c == 'R' && index == 1;
+  return true;
+}
+
+// Reads the terminal's answer to a cursor position request.
+bool read_position(int* row, int* col) {
+  std::string pending;
+  std::size_t start;
+  for (int c; (c = read_byte(500)) >= 0 && pending.size() < 256;) {
+    pending.push_back(static_cast<char>(c));
+    if (ends_with_position(pending, &start, row, col)) {
+      typeahead += pending.substr(0, start);
+      return true;
+    }
+  }
+  typeahead += pending;
+  return false;
 }
 
 }  // namespace
@@ -119,6 +147,11 @@ void press_a_key(int x) {
 
 int getch() {
   std::fflush(stdout);
+  if (!typeahead.empty()) {
+    unsigned char key = static_cast<unsigned char>(typeahead.front());
+    typeahead.erase(0, 1);
+    return key;
+  }
   bool key_mode = enter_key_mode();
   int c = read_byte(-1);
   if (key_mode) restore_mode();

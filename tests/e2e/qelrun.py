@@ -59,6 +59,30 @@ class QelTestCase(unittest.TestCase):
                                    capture_output=True, timeout=timeout)
         return Result(completed, self.directory)
 
+    def start_qel(self, *args, date="1991-08-08 12:00:00", **popen):
+        """Starts qel like run_qel and returns the running process; popen names its streams."""
+        command = ["faketime", date, os.path.abspath(BINARY), *args]
+        env = dict(os.environ, NO_FAKE_STAT="1", TZ=os.environ.get("TZ", "UTC"))
+        return subprocess.Popen(command, cwd=self.directory, env=env, **popen)
+
+    def run_qel_from(self, stdin, *args, date="1991-08-08 12:00:00", timeout=20):
+        """Runs qel like run_qel, its standard input being stdin: an open file or DEVNULL."""
+        process = self.start_qel(*args, date=date, stdin=stdin,
+                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            stdout, stderr = process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.communicate()
+            raise
+        return Result(subprocess.CompletedProcess(process.args, process.returncode, stdout, stderr),
+                      self.directory)
+
+
+def prompt(colours=True):
+    """The paging prompt: its line feed, white as console text, and the words."""
+    return "\n" + (ANSI[16] if colours else "") + "Press any key to continue...."
+
 
 def banner(colours=True, clear=True):
     """The screen banner as the title lines write it."""
@@ -66,3 +90,55 @@ def banner(colours=True, clear=True):
     cls = c(17) if clear else ""
     return (f"{c(16)}{cls}\n   Qelvarin  {c(10)}Version 1.60 08-08-91  "
             f"{c(11)}Over 20,000 dates in libraries!{c(14)}\n\n")
+
+
+def codes(table=ANSI):
+    """A colour number's code from a table (ANSI or PCB); table None: no codes at all."""
+    return (lambda n: table[n]) if table else (lambda n: "")
+
+
+class ReportText:
+    """Report text as the title lines and the sections write it, line feeds as in memory.
+
+    code gives the code text of a colour number, prefix begins every line, name is the
+    edition's display name ("" for the compiled list), colours the five colour settings."""
+
+    COLOURS = dict(date=11, libr=11, head=12, year=14, text=15)
+    HEADINGS = {"H": "{head}Today's highlight in {libr}{name}{head}history...",
+                "B": "{libr}{name}{head}{c}elebrities born on this date...",
+                "D": "{head}Notable deaths in {libr}{name}{head}on this date",
+                "E": "{head}Events on this day in {libr}{name}{head}history...",
+                "I": "{head}Religious events on this day in {libr}{name}{head}history...",
+                "R": "{head}And remember..."}
+
+    def __init__(self, code=codes(), prefix="", name="SPORTS ", compiled=False, **colours):
+        self.code, self.prefix, self.name, self.compiled = code, prefix, name, compiled
+        self.colours = dict(self.COLOURS, **colours)
+
+    def colour(self, element):
+        return self.code(self.colours[element])
+
+    def bbs_title(self):
+        p, c = self.prefix, self.code
+        return f"{p}\n{p}{c(17)}{c(16)}     Qelvarin!  {c(10)}Version 1.60\n{p}"
+
+    def today(self, first, second):
+        """The two "Today is" lines: first and second without codes and prefix."""
+        return f"\n{self.prefix}{self.colour('date')}{first}\n{self.prefix}{second}"
+
+    def heading(self, letter):
+        return f"\n{self.prefix}\n{self.prefix}" + self.HEADINGS[letter].format(
+            head=self.colour("head"), libr=self.colour("libr"), name=self.name,
+            c="C" if self.compiled else "c")
+
+    def entry(self, year, *lines):
+        """One entry: year as its four columns, then its lines of text."""
+        text = self.colour("text")
+        opening = f"{text}In" if year != "    " else "  "
+        result = f"\n{self.prefix} {opening} {self.colour('year')}{year} {text}{lines[0]} "
+        return result + "".join(f"\n{self.prefix}{text}         {line}" for line in lines[1:])
+
+
+def dos_file(text):
+    """Text as a bulletin file holds it: every line feed stored as CR LF."""
+    return text.replace("\n", "\r\n")

@@ -100,6 +100,24 @@ class Faults(QelTestCase):
         self.assertEqual(completed.stdout.decode(), banner(colours=False)
                          + "\n\nEvents on this day in WORLD history...\n In 1960 World event ")
 
+    @unittest.skipIf("ASAN_OPTIONS" in os.environ, "the sanitizers reserve more memory than the limit")
+    def test_out_of_memory(self):
+        self.write("QEL-S.AUG", b"S08081950 x\r\n" * 800_000)
+        import qelrun, resource
+
+        def limit_memory():
+            resource.setrlimit(resource.RLIMIT_AS, (60 << 20, 60 << 20))
+        command = ["faketime", "1991-08-08 12:00:00", os.path.abspath(qelrun.BINARY),
+                   "/A", "/W", "/C", "/LS"]
+        completed = subprocess.run(command, cwd=self.directory, capture_output=True, timeout=60,
+                                   env=dict(os.environ, NO_FAKE_STAT="1", TZ="UTC"),
+                                   preexec_fn=limit_memory)
+        self.assertEqual(completed.returncode, 1)
+        self.assertIn(completed.stdout.decode(), [
+            banner(colours=False) + "\n\n\n\nERROR! Out of Memory! Program Aborting (" + record + ")"
+            for record in ("DATE", "NOTE")])
+        self.assertEqual(completed.stderr, b"")
+
     def test_library_that_is_a_directory(self):
         os.mkdir(os.path.join(self.directory, "QEL-S.AUG"))
         result = self.run_qel("/A", "/N", "/LS")
