@@ -40,9 +40,15 @@ const char* base_name(char letter, char* spare) {
 std::string dos_text(const char* text, std::size_t length) {
   std::string converted;
   converted.reserve(length + length / 16);
-  for (std::size_t i = 0; i < length; ++i) {
-    if (text[i] == '\n') converted += '\r';
-    converted += text[i];
+  const char* end = text + length;
+  for (const char* line = text; line < end;) {
+    const char* feed = static_cast<const char*>(std::memchr(line, '\n', end - line));
+    if (!feed) {
+      converted.append(line, end);
+      break;
+    }
+    converted.append(line, feed).append("\r\n");
+    line = feed + 1;
   }
   return converted;
 }
