@@ -19,7 +19,7 @@ B08151771 Sir Walter Scott, Scottish novelist and poet, is born in Edinburgh.
 B08151912 Julia Child, cook and television host, is born in Pasadena, California.
 B08161958 Madonna, singer, is born in Bay City, Michigan.
 B08171943 Robert De Niro, actor, is born in New York City.
-B08171892 Mae West, actress, is born in Brooklyn.
+B08171893 Mae West, actress, is born in Brooklyn.
 B08181936 Robert Redford, actor and director, is born in Santa Monica, California.
 B08191883 Coco Chanel, fashion designer, is born in France.
 B08201890 H. P. Lovecraft, writer of horror fiction, is born in Providence, Rhode Island.

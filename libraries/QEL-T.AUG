@@ -68,8 +68,8 @@ S08242006 The International Astronomical Union reclassifies Pluto as a dwarf pla
 S08241995 Microsoft releases Windows 95.
 S08252012 Voyager 1 crosses into interstellar space.
 S08271859 Edwin Drake strikes oil at Titusville, Pennsylvania.
-S08271962 NASA launches Mariner 2, which becomes the first probe to fly past another
-S08271962Cplanet, Venus.
+S08271962 NASA launches Mariner 2, which becomes the first probe to return data from a
+S08271962Cflyby of another planet, Venus.
 S08281845 The first issue of Scientific American is published.
 S08281789 William Herschel discovers Enceladus, a moon of Saturn.
 S08291831 Michael Faraday discovers electromagnetic induction.
