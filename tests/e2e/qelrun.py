@@ -1,5 +1,6 @@
 """Runs the built qel in a fresh temporary directory under a faked clock."""
 
+import glob
 import os
 import shutil
 import subprocess
@@ -7,6 +8,20 @@ import tempfile
 import unittest
 
 BINARY = os.environ.get("QEL_BINARY", os.path.join(os.path.dirname(__file__), "../../build/qel"))
+
+# libfaketime is preloaded directly rather than through the faketime wrapper:
+# the wrapper keeps a semaphore named by its process id, and one left behind by
+# a run that was killed makes a later run with the same id fail at start.
+FAKETIME_LIBRARY = next(iter(sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))), None)
+
+
+def faked(date):
+    """The command prefix that runs a program under libfaketime, its clock
+    starting at date; file times stay real."""
+    if FAKETIME_LIBRARY:
+        return ["env", f"LD_PRELOAD={FAKETIME_LIBRARY}", f"FAKETIME=@{date}", "NO_FAKE_STAT=1"]
+    return ["env", "NO_FAKE_STAT=1", "faketime", date]
+
 
 ESC = "\x1b"
 # Colour numbers 1 to 17 as ANSI escapes and as PCBoard codes.
@@ -53,7 +68,7 @@ class QelTestCase(unittest.TestCase):
 
     def run_qel(self, *args, date="1991-08-08 12:00:00", stdin=b"", timeout=20):
         """Runs qel with args on the faked date; standard input is stdin."""
-        command = ["faketime", date, os.path.abspath(BINARY), *args]
+        command = [*faked(date), os.path.abspath(BINARY), *args]
         env = dict(os.environ, NO_FAKE_STAT="1", TZ=os.environ.get("TZ", "UTC"))
         completed = subprocess.run(command, cwd=self.directory, input=stdin, env=env,
                                    capture_output=True, timeout=timeout)
@@ -61,7 +76,7 @@ class QelTestCase(unittest.TestCase):
 
     def start_qel(self, *args, date="1991-08-08 12:00:00", **popen):
         """Starts qel like run_qel and returns the running process; popen names its streams."""
-        command = ["faketime", date, os.path.abspath(BINARY), *args]
+        command = [*faked(date), os.path.abspath(BINARY), *args]
         env = dict(os.environ, NO_FAKE_STAT="1", TZ=os.environ.get("TZ", "UTC"))
         return subprocess.Popen(command, cwd=self.directory, env=env, **popen)
 

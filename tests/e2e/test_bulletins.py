@@ -7,7 +7,7 @@ import signal
 import subprocess
 import unittest
 
-from qelrun import ANSI, BINARY, PCB, QelTestCase, ReportText, banner, codes, dos, dos_file
+from qelrun import ANSI, BINARY, PCB, faked, QelTestCase, ReportText, banner, codes, dos, dos_file
 
 LIBRARY = dos(
     "B08081920 Born in twenty",
@@ -256,7 +256,7 @@ class UnwritableBulletins(QelTestCase):
 
         env = dict(os.environ, NO_FAKE_STAT="1", TZ=os.environ.get("TZ", "UTC"))
         completed = subprocess.run(
-            ["faketime", "1991-08-08 12:00:00", os.path.abspath(BINARY), "/A", "/G", "/N", "/LSW"],
+            [*faked("1991-08-08 12:00:00"), os.path.abspath(BINARY), "/A", "/G", "/N", "/LSW"],
             cwd=self.directory, env=env, input=b"", capture_output=True, timeout=20,
             preexec_fn=limit)
         stderr = completed.stderr.decode("latin-1")

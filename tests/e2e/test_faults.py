@@ -29,7 +29,7 @@ class Faults(QelTestCase):
 
     def run_wrapped(self, wrapper, *args):
         import qelrun
-        command = [*wrapper, "faketime", "1991-08-08 12:00:00", os.path.abspath(qelrun.BINARY), *args]
+        command = [*wrapper, *qelrun.faked("1991-08-08 12:00:00"), os.path.abspath(qelrun.BINARY), *args]
         env = dict(os.environ, NO_FAKE_STAT="1", TZ="UTC")
         return subprocess.run(command, cwd=self.directory, env=env, capture_output=True,
                               timeout=20, stdin=subprocess.DEVNULL)
@@ -107,7 +107,7 @@ class Faults(QelTestCase):
 
         def limit_memory():
             resource.setrlimit(resource.RLIMIT_AS, (60 << 20, 60 << 20))
-        command = ["faketime", "1991-08-08 12:00:00", os.path.abspath(qelrun.BINARY),
+        command = [*qelrun.faked("1991-08-08 12:00:00"), os.path.abspath(qelrun.BINARY),
                    "/A", "/W", "/C", "/LS"]
         completed = subprocess.run(command, cwd=self.directory, capture_output=True, timeout=60,
                                    env=dict(os.environ, NO_FAKE_STAT="1", TZ="UTC"),

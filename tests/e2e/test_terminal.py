@@ -11,7 +11,7 @@ import time
 import unittest
 import uuid
 
-from qelrun import BINARY, QelTestCase, banner, dos, prompt
+from qelrun import BINARY, QelTestCase, banner, dos, faked, prompt
 
 TMUX = shutil.which("tmux")
 ROWS, COLUMNS = 25, 80
@@ -56,7 +56,7 @@ class TerminalTestCase(QelTestCase):
 
     def qel(self, *args):
         """The shell command that runs qel under the faked clock."""
-        return (f"NO_FAKE_STAT=1 TZ=UTC faketime {shlex.quote(DATE)} "
+        return (f"TZ=UTC {shlex.join(faked(DATE))} "
                 f"{shlex.quote(os.path.abspath(BINARY))} {' '.join(args)}")
 
     def wait_until(self, condition, what, timeout=10):
