@@ -40,22 +40,31 @@ NOTE* continue_entry(DATE* open) {
 
 // Handles a line of the day shown from its type column on.
 void take_line(TextFile* file, DATE* head, LineColumns* line, char week_day, DATE** open) {
-  if (line->type >= '0' && line->type <= '9') {
-    if (line->type != week_day) {
+  NOTE* note = nullptr;
+  switch (line_role(*line)) {
+    case LineRole::weekday_entry:
+      if (line->type == week_day) {
+        line->type = ' ';
+        note = open_entry(head, *line, open);
+        break;
+      }
+      [[fallthrough]];
+    case LineRole::never_entry:
       *open = nullptr;  // its continuation lines go with it
       skip_line(file);
       return;
-    }
-    line->type = ' ';
-  }
-  NOTE* note = nullptr;
-  if (line->type == ' ') {
-    note = open_entry(head, *line, open);
-  } else if ((line->type == 'C' || line->type == 'c') && *open) {
-    note = continue_entry(*open);
-  } else {
-    skip_line(file);
-    return;
+    case LineRole::entry:
+      note = open_entry(head, *line, open);
+      break;
+    case LineRole::continuation:
+      if (*open) {
+        note = continue_entry(*open);
+        break;
+      }
+      [[fallthrough]];
+    case LineRole::no_entry:
+      skip_line(file);
+      return;
   }
   note->Cont = static_cast<char>(line->type);
   read_text(file, note->Note);
@@ -100,11 +109,11 @@ DATE* process_files(DATE* head, std::int16_t sys_day, const char* mode, char wee
     line.code = static_cast<char>(c);
     read_columns(fpin, &line);
     if (line.type < 0) continue;  // ended before its type column: no entry
-    if (mode[0] == 'R') apply_range(&line, sys_day);
-    if (text_value(line.day) != sys_day) {
+    if (!line_applies(line, mode[0], sys_day)) {
       skip_line(fpin);
       continue;
     }
+    if (mode[0] == 'R') std::memcpy(line.year, "    ", 5);  // reminders carry no year
     take_line(fpin, head, &line, week_day, &open);
   }
 }

@@ -88,3 +88,17 @@ std::size_t read_text(TextFile* file, char* text) {
   text[length < static_cast<std::size_t>(text_width) ? length : text_width] = '\0';
   return length;
 }
+
+LineRole line_role(const LineColumns& line) {
+  if (line.type == ' ') return LineRole::entry;
+  if (line.type >= '1' && line.type <= '7') return LineRole::weekday_entry;
+  if (line.type >= '0' && line.type <= '9') return LineRole::never_entry;
+  if (line.type == 'C' || line.type == 'c') return LineRole::continuation;
+  return LineRole::no_entry;
+}
+
+bool line_applies(const LineColumns& line, char block, std::int16_t sys_day) {
+  LineColumns copy = line;
+  if (block == 'R') apply_range(&copy, sys_day);
+  return text_value(copy.day) == sys_day;
+}

@@ -29,3 +29,17 @@ void apply_range(LineColumns* line, std::int16_t sys_day);
 // Reads the text column through the line feed, keeping the first 80
 // characters in text (zero-ended, 81 places); returns the whole length.
 std::size_t read_text(TextFile* file, char* text);
+
+// What a line of the day shown does, by its type column.
+enum class LineRole {
+  entry,          // blank or zero character: opens an entry
+  weekday_entry,  // digit 1 to 7: opens an entry on that weekday, else closes the open one
+  never_entry,    // digit 0, 8 or 9: matches no weekday, so it only closes the open entry
+  continuation,   // C or c: one more line of text for the open entry
+  no_entry,       // any other character, or no type column: the line is skipped
+};
+// The role that the type column of line gives it.
+LineRole line_role(const LineColumns& line);
+// Whether a line of the block with code block applies to sys_day: its day
+// columns, or in the remember block its day range, cover that day.
+bool line_applies(const LineColumns& line, char block, std::int16_t sys_day);

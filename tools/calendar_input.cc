@@ -1,0 +1,208 @@
+#include "tools/calendar_input.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "tools/calendar_date.h"
+#include "tools/library_name.h"
+
+namespace {
+
+// Where an #include that is not a full path looks, after the directory of
+// the file that holds it.
+const char* const include_directories[] = {".", "/etc/calendar", "/usr/share/calendar"};
+// Includes nested deeper than this are taken for a loop.
+const int deepest_include = 32;
+
+// What one run has read so far.
+struct Reading {
+  std::vector<CalendarItem>* items;
+  std::set<std::string> seen;             // real paths of the files read
+  std::vector<std::string> easter_names;  // names that Easter= and Paskha= gave
+  long last = -1;                         // the item that a continuation line joins
+};
+
+Reading* reading() {
+  static Reading state;
+  return &state;
+}
+
+bool read_bytes(const std::string& path, std::string* bytes) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    close(fd);
+    errno = EISDIR;
+    return false;
+  }
+  char buffer[65536];
+  ssize_t got;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) bytes->append(buffer, static_cast<std::size_t>(got));
+  int error = errno;
+  close(fd);
+  errno = error;
+  return got == 0;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string trimmed(const std::string& text) {
+  std::size_t start = 0, end = text.size();
+  while (start < end && is_blank(text[start])) ++start;
+  while (end > start && (is_blank(text[end - 1]) || text[end - 1] == '\r')) --end;
+  return text.substr(start, end - start);
+}
+
+// The line without its comments: /* ... */ may run over several lines
+// (in_comment carries that across), and // begins a comment at the start
+// of a line or after a blank, so that addresses such as http://... stay.
+std::string without_comments(const std::string& line, bool* in_comment) {
+  std::string kept;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    if (*in_comment) {
+      if (line.compare(k, 2, "*/") == 0) {
+        *in_comment = false;
+        ++k;
+      }
+    } else if (line.compare(k, 2, "/*") == 0) {
+      *in_comment = true;
+      ++k;
+    } else if (line.compare(k, 2, "//") == 0 && (k == 0 || is_blank(line[k - 1]))) {
+      break;
+    } else {
+      kept += line[k];
+    }
+  }
+  return kept;
+}
+
+void add_item(const std::string& file, int line, Skip skip, int month, int day,
+              const std::string& text) {
+  reading()->items->push_back({file, line, 1, skip, month, day, text});
+}
+
+bool is_file(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+// The path that an #include of name in the file at from reads; empty when
+// none is found.
+std::string include_path(const std::string& name, const std::string& from) {
+  if (name.empty() || name[0] == '/') return is_file(name) ? name : "";
+  std::string beside = directory_of(from) + "/" + name;
+  if (is_file(beside)) return beside;
+  for (const char* directory : include_directories) {
+    std::string path = std::string(directory) + "/" + name;
+    if (is_file(path)) return path;
+  }
+  return "";
+}
+
+bool read_file(const std::string& path, int depth, bool named);
+
+// "#include <name>" or "#include \"name\""; other directives change nothing.
+void take_directive(const std::string& line, const std::string& file, int number, int depth) {
+  std::string rest = trimmed(line.substr(1));
+  if (rest.compare(0, 7, "include") != 0) return;
+  rest = trimmed(rest.substr(7));
+  if (rest.size() < 2 || (rest[0] != '<' && rest[0] != '"')) return;
+  std::size_t end = rest.find(rest[0] == '<' ? '>' : '"', 1);
+  std::string name = rest.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+  std::string path = include_path(name, file);
+  if (path.empty() || depth >= deepest_include)
+    add_item(file, number, Skip::no_include, 0, 0, name);
+  else
+    read_file(path, depth + 1, false);
+}
+
+// NAME=value: a setting of calendar(1), such as LANG=C or Easter=Ostern.
+bool take_variable(const std::string& line, const std::string& file, int number) {
+  std::size_t equals = line.find('=');
+  if (equals == std::string::npos || equals == 0 || line.find('\t') < equals) return false;
+  for (std::size_t k = 0; k < equals; ++k) {
+    char c = line[k];
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+  }
+  std::string name = line.substr(0, equals), value = trimmed(line.substr(equals + 1));
+  if ((name == "Easter" || name == "Paskha") && !value.empty())
+    reading()->easter_names.push_back(value);
+  add_item(file, number, Skip::variable, 0, 0, line);
+  return true;
+}
+
+// A line that begins with a tab adds its text to the dated line before it.
+void take_continuation(const std::string& line, const std::string& file, int number) {
+  Reading* state = reading();
+  std::string text = trimmed(line);
+  if (state->last < 0) {
+    add_item(file, number, Skip::no_date, 0, 0, text);
+    return;
+  }
+  CalendarItem& item = (*state->items)[static_cast<std::size_t>(state->last)];
+  ++item.lines;
+  if (!text.empty()) item.text += (item.text.empty() ? "" : " ") + text;
+}
+
+void take_dated_line(const std::string& line, const std::string& file, int number) {
+  Reading* state = reading();
+  std::size_t tab = line.find('\t');
+  if (tab == std::string::npos) {
+    add_item(file, number, Skip::no_tab, 0, 0, line);
+  } else {
+    CalendarDate date = read_calendar_date(line.substr(0, tab), state->easter_names);
+    add_item(file, number, date.skip, date.month, date.day, trimmed(line.substr(tab + 1)));
+  }
+  state->last = static_cast<long>(state->items->size()) - 1;
+}
+
+void take_line(const std::string& line, const std::string& file, int number, int depth) {
+  if (trimmed(line).empty()) return;
+  if (line[0] == '#')
+    take_directive(line, file, number, depth);
+  else if (line[0] == '\t')
+    take_continuation(line, file, number);
+  else if (!take_variable(line, file, number))
+    take_dated_line(line, file, number);
+}
+
+// Reads one file, once in a run; named: it was named on the command line,
+// so that failing to read it is an error.
+bool read_file(const std::string& path, int depth, bool named) {
+  char real[PATH_MAX];
+  std::string identity = realpath(path.c_str(), real) ? real : path;
+  if (!reading()->seen.insert(identity).second) return true;
+  std::string bytes;
+  if (!read_bytes(path, &bytes)) {
+    std::fprintf(stderr, "qel-import: %s: %s\n", path.c_str(), std::strerror(errno));
+    return !named;
+  }
+  bool in_comment = false;
+  std::size_t start = 0;
+  for (int number = 1; start < bytes.size(); ++number) {
+    std::size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    take_line(without_comments(line, &in_comment), path, number, depth);
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool read_calendar(const std::string& path, std::vector<CalendarItem>* items) {
+  reading()->items = items;
+  return read_file(path, 0, true);
+}

@@ -1,0 +1,33 @@
+// qel-check: tells, for each library named, every line that qel would drop
+// or misread. Exit status 0: nothing lost or misread; 1: warnings; 2: a
+// file could not be read, or the command line was wrong.
+#include <cstdio>
+#include <cstring>
+
+#include "tools/library_check.h"
+
+namespace {
+
+const char* const usage = "usage: qel-check FILE...\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int first = 1;
+  if (argc > 1 && (std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0)) {
+    std::fprintf(stdout, "%s", usage);
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "--") == 0) first = 2;
+  if (first >= argc || (argv[first][0] == '-' && argv[first][1] != '\0' && first == 1)) {
+    std::fprintf(stderr, "%s", usage);
+    return 2;
+  }
+  bool unreadable = false, warned = false;
+  for (int k = first; k < argc; ++k) {
+    int warnings = check_library(argv[k]);
+    unreadable |= warnings < 0;
+    warned |= warnings > 0;
+  }
+  return unreadable ? 2 : warned ? 1 : 0;
+}

@@ -1,0 +1,94 @@
+#include "tools/import_entry.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <cstdio>
+
+#include "library/line_format.h"
+
+namespace {
+
+// The text with every run of blanks made one blank, none at either end.
+std::string single_blanks(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// Takes a trailing ", YYYY" (one to four digits) off text; answers the
+// year columns, or four blanks when the text ends otherwise.
+std::string take_year(std::string* text) {
+  std::size_t digits = text->size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>((*text)[digits - 1]))) --digits;
+  std::size_t count = text->size() - digits;
+  if (count == 0 || count > 4 || digits < 2 || text->compare(digits - 2, 2, ", ") != 0)
+    return "    ";
+  std::string year = std::string(4 - count, ' ') + text->substr(digits);
+  text->erase(digits - 2);
+  return year;
+}
+
+bool word_is(const std::string& word, const char* const* words) {
+  for (; *words; ++words) {
+    if (strcasecmp(word.c_str(), *words) == 0) return true;
+  }
+  return false;
+}
+
+// B, D or S by the first word that tells of a birth or a death.
+char block_of(const std::string& text) {
+  static const char* const births[] = {"born", "birthday", nullptr};
+  static const char* const deaths[] = {"die", "died", "dies", nullptr};
+  std::string word;
+  for (char c : text + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      word += c;
+      continue;
+    }
+    if (word_is(word, births)) return 'B';
+    if (word_is(word, deaths)) return 'D';
+    word.clear();
+  }
+  return 'S';
+}
+
+// Where the first line of rest ends: at the last blank within the width,
+// or at the width itself when the first word is longer than that.
+std::size_t line_break(const std::string& rest, bool utf8) {
+  std::size_t width = static_cast<std::size_t>(text_width);
+  if (rest.size() <= width) return rest.size();
+  std::size_t blank = rest.rfind(' ', width);
+  if (blank != std::string::npos && blank > 0) return blank;
+  std::size_t cut = width;
+  while (utf8 && cut > 0 && (static_cast<unsigned char>(rest[cut]) & 0xC0) == 0x80) --cut;
+  return cut;
+}
+
+}  // namespace
+
+LibraryEntry entry_of(const CalendarItem& item, Charset charset, int* unknown) {
+  std::string text = single_blanks(library_text(item.text, charset, unknown));
+  std::string year = take_year(&text);
+  text = single_blanks(text);
+  return {block_of(text), item.month, item.day, year, text};
+}
+
+std::vector<std::string> entry_lines(const LibraryEntry& entry, bool utf8) {
+  std::vector<std::string> lines;
+  std::string rest = entry.text;
+  do {
+    std::size_t end = line_break(rest, utf8);
+    char columns[16];
+    std::snprintf(columns, sizeof columns, "%c%02d%02d%.4s%c", entry.code, entry.month, entry.day,
+                  entry.year.c_str(), lines.empty() ? ' ' : 'C');
+    lines.push_back(columns + rest.substr(0, end));
+    rest.erase(0, end);
+    if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+  } while (!rest.empty());
+  return lines;
+}

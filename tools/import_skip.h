@@ -1,0 +1,23 @@
+// Why qel-import leaves a line of a calendar file out of the libraries.
+#pragma once
+
+// Reasons, in the order the summary lists them.
+enum class Skip {
+  none,            // the line is imported
+  easter,          // a date that calendar(1) computes from Easter
+  weekday,         // a date given by a weekday, such as the second Sunday in May
+  every_month,     // a date with "*" for its month
+  moving,          // a date marked with "*" as changing from year to year
+  not_understood,  // a date field that is none of the forms above
+  no_such_day,     // a month and day that no year has
+  no_tab,          // a line without the tab that ends its date
+  no_date,         // a continuation line with no dated line before it
+  variable,        // a setting such as LANG= or Easter=
+  no_include,      // an #include of a file that is not found
+  no_text,         // a date with no text behind it
+  lacking,         // text with characters that the library's character set lacks
+};
+// Number of reasons, none included.
+inline constexpr int skip_reasons = 13;
+// The reason as the summary words it.
+const char* skip_text(Skip reason);

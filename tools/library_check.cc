@@ -1,0 +1,369 @@
+#include "tools/library_check.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "library/dos_text.h"
+#include "library/line_format.h"
+#include "toolkit/text_number.h"
+#include "tools/library_name.h"
+
+namespace {
+
+// One bit per day of the month, bit 1 for the 1st.
+using DayMask = std::uint32_t;
+
+struct Check {
+  const char* path;
+  int month;     // from the file name; 0 when the name tells none
+  int days;      // days the month can have
+  int warnings;  // written so far
+};
+
+// The reader's state between lines, as far as the checks need it.
+struct Walk {
+  int block;         // position in block_order of the block being read
+  int opener[32];    // by day: the line that opened the open entry of this block;
+                     // the line negated when a never-matching weekday digit closed
+                     // it; 0 when no entry line of that day came before
+};
+
+__attribute__((format(printf, 3, 4))) void warn(Check* check, int line, const char* format, ...) {
+  if (line > 0)
+    std::fprintf(stdout, "%s:%d: warning: ", check->path, line);
+  else
+    std::fprintf(stdout, "%s: warning: ", check->path);
+  std::va_list args;
+  va_start(args, format);
+  std::vfprintf(stdout, format, args);
+  va_end(args);
+  std::fprintf(stdout, "\n");
+  ++check->warnings;
+}
+
+bool is_blank(int c) { return c == ' ' || c == '\t'; }
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A character of a line as the messages show it.
+std::string shown(int c) {
+  char text[24];
+  if (c > ' ' && c < 127)
+    std::snprintf(text, sizeof text, "'%c'", c);
+  else if (c == ' ')
+    std::snprintf(text, sizeof text, "a blank");
+  else
+    std::snprintf(text, sizeof text, "character 0x%02X", static_cast<unsigned>(c));
+  return text;
+}
+
+std::string lines_text(int count) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%d %s", count, count == 1 ? "line is" : "lines are");
+  return text;
+}
+
+// The days of mask as words: "day 5", "days 5 to 10", "days 1, 3 to 5".
+std::string day_list(DayMask mask) {
+  std::string words;
+  int runs = 0, days = 0;
+  for (int day = 1; day <= 31; ++day) {
+    if (!(mask >> day & 1)) continue;
+    int last = day;
+    while (last < 31 && (mask >> (last + 1) & 1)) ++last;
+    char run[32];
+    if (last == day)
+      std::snprintf(run, sizeof run, "%d", day);
+    else
+      std::snprintf(run, sizeof run, "%d to %d", day, last);
+    words += (runs++ ? ", " : "") + std::string(run);
+    days += last - day + 1;
+    day = last;
+  }
+  return (days == 1 ? "day " : "days ") + words;
+}
+
+// What the reader does with a line that applies on the days of mask.
+std::string verdict(DayMask mask) {
+  return mask ? "so the line applies on " + day_list(mask) : "so the line never applies";
+}
+
+// The days of the file's month on which the reader takes the line.
+DayMask applying_days(const LineColumns& line, char block, int days) {
+  DayMask mask = 0;
+  for (int day = 1; day <= days; ++day) {
+    if (line_applies(line, block, static_cast<std::int16_t>(day))) mask |= DayMask{1} << day;
+  }
+  return mask;
+}
+
+bool has_digit(const char* text) {
+  for (; *text; ++text) {
+    if (is_digit(*text)) return true;
+  }
+  return false;
+}
+
+// Digits, with blanks only ahead of or behind them: how a number is written.
+bool plain_number(const char* text, bool sign) {
+  while (*text == ' ') ++text;
+  if (sign && *text == '-') ++text;
+  if (!is_digit(*text)) return false;
+  while (is_digit(*text)) ++text;
+  while (*text == ' ') ++text;
+  return *text == '\0';
+}
+
+void check_day_columns(Check* check, int number, const LineColumns& line, DayMask days) {
+  int value = text_value(line.day);
+  char problem[96];
+  if (!has_digit(line.day))
+    std::snprintf(problem, sizeof problem, "day columns 4-5 hold no number");
+  else if (value < 1 || value > check->days)
+    std::snprintf(problem, sizeof problem, "day %d is not a day of %s", value,
+                  check->month ? month_name(check->month) : "any month");
+  else if (!plain_number(line.day, false))
+    std::snprintf(problem, sizeof problem, "day columns 4-5 hold '%s', read as day %d", line.day,
+                  value);
+  else
+    return;
+  warn(check, number, "%s, %s", problem, verdict(days).c_str());
+}
+
+// Remember lines hold the last day of a range in columns 8-9 and no year.
+void check_range_columns(Check* check, int number, const LineColumns& line, DayMask days) {
+  const char* last = line.year + 2;
+  int first_day = text_value(line.day), last_day = text_value(last);
+  bool last_blank = std::strspn(last, " ") == std::strlen(last);
+  char problem[128];
+  if (line.year[0] != ' ' || line.year[1] != ' ')
+    std::snprintf(problem, sizeof problem,
+                  "columns 6-9 hold '%s', but a remember line has no year: columns 8-9 give the "
+                  "last day of its range",
+                  line.year);
+  else if (!last_blank && !has_digit(last))
+    std::snprintf(problem, sizeof problem, "range end columns 8-9 hold no number");
+  else if (last_day != 0 && last_day < first_day)
+    std::snprintf(problem, sizeof problem, "remember range ends on day %d, before its first day %d",
+                  last_day, first_day);
+  else if (!last_blank && !plain_number(last, false))
+    std::snprintf(problem, sizeof problem, "range end columns 8-9 hold '%s', read as day %d", last,
+                  last_day);
+  else
+    return;
+  warn(check, number, "%s, %s", problem, verdict(days).c_str());
+}
+
+void check_year_columns(Check* check, int number, const LineColumns& line) {
+  bool blank = std::strspn(line.year, " ") == std::strlen(line.year);
+  if (blank || plain_number(line.year, true)) return;
+  warn(check, number, "year columns 6-9 hold '%s': the entry shows them but is ordered as year %d",
+       line.year, text_value(line.year));
+}
+
+void check_type_column(Check* check, int number, const LineColumns& line, LineRole role) {
+  if (role == LineRole::never_entry)
+    warn(check, number,
+         "weekday digit '%c' in column 10 matches no weekday (1 is Sunday, 7 Saturday): the line "
+         "never makes an entry",
+         line.type);
+  else if (role == LineRole::no_entry)
+    warn(check, number,
+         "type column 10 holds %s, not a blank, a weekday digit or C: the line makes no entry",
+         shown(line.type).c_str());
+}
+
+// A continuation line joins the entry that the last entry line of its day
+// opened in this block; without one it is dropped.
+void check_continuation(Check* check, int number, DayMask days, const Walk& walk, char block) {
+  DayMask alone = 0, closed = 0;
+  int closer = 0;
+  for (int day = 1; day <= 31; ++day) {
+    if (!(days >> day & 1) || walk.opener[day] > 0) continue;
+    if (walk.opener[day] == 0) alone |= DayMask{1} << day;
+    if (walk.opener[day] < 0) {
+      closed |= DayMask{1} << day;
+      closer = -walk.opener[day];
+    }
+  }
+  if (alone)
+    warn(check, number,
+         "continuation line with no entry line of its day before it in the %c block: it is "
+         "dropped%s",
+         block, alone == days ? "" : (" on " + day_list(alone)).c_str());
+  if (closed)
+    warn(check, number,
+         "continuation of line %d, whose weekday digit matches no weekday: it is dropped%s",
+         closer, closed == days ? "" : (" on " + day_list(closed)).c_str());
+}
+
+// Notes which entry the days of mask now have open.
+void note_opener(Walk* walk, DayMask days, int line) {
+  for (int day = 1; day <= 31; ++day) {
+    if (days >> day & 1) walk->opener[day] = line;
+  }
+}
+
+// Checks one line of the block being read, from its month column on; the
+// category code has been read.
+void check_line(TextFile* file, Check* check, int number, char code, Walk* walk) {
+  LineColumns line{};
+  line.code = code;
+  read_columns(file, &line);
+  if (line.type < 0) {
+    warn(check, number, "line ends before its type column 10, so it makes no entry");
+    return;
+  }
+  char block = block_order[walk->block];
+  char text[text_width + 1];
+  std::size_t length = read_text(file, text);
+  DayMask days = applying_days(line, block, check->days);
+  LineRole role = line_role(line);
+  bool opens = role == LineRole::entry || role == LineRole::weekday_entry;
+  check_day_columns(check, number, line, days);
+  if (block == 'R')
+    check_range_columns(check, number, line, days);
+  else if (opens)
+    check_year_columns(check, number, line);
+  check_type_column(check, number, line, role);
+  if ((opens || role == LineRole::continuation) && length > static_cast<std::size_t>(text_width))
+    warn(check, number, "text of %zu characters is cut to its first %d", length, text_width);
+  if (role == LineRole::continuation) check_continuation(check, number, days, *walk, block);
+  if (opens) note_opener(walk, days, number);
+  if (role == LineRole::never_entry) note_opener(walk, days, -number);
+}
+
+// Reads the rest of the file; answers how many of its lines hold more than
+// blanks, plus one when the line just read (first) did.
+int lines_left(TextFile* file, bool first) {
+  int count = first;
+  bool filled = false;
+  for (int c; (c = next_char(file)) >= 0;) {
+    if (c == '\n') {
+      count += filled;
+      filled = false;
+    } else if (!is_blank(c)) {
+      filled = true;
+    }
+  }
+  return count + filled;
+}
+
+// A line that no call of the reader takes: the reading of the library ends.
+void report_end(TextFile* file, Check* check, int number, int c, const Walk& walk) {
+  bool blank = c == '\n' || is_blank(c);
+  bool filled = false;
+  if (c != '\n') {
+    for (int next; (next = next_char(file)) >= 0 && next != '\n';) filled |= !is_blank(next);
+  }
+  int lost = lines_left(file, !blank || filled);
+  if (lost == 0) return;  // only blank lines to the end: nothing is lost
+  std::string count = lines_text(lost);
+  const char* found = std::strchr(block_order, c);
+  if (blank && !filled)
+    warn(check, number, "blank line ends the reading of the library: %s never read", count.c_str());
+  else if (blank)
+    warn(check, number,
+         "line begins with a blank, not a category code: the reading of the library ends here "
+         "and %s never read",
+         count.c_str());
+  else if (found && c != '\0')
+    warn(check, number,
+         "%c line after the %c block (blocks stand in the order B D H I R S): the reading of the "
+         "library ends here and %s never read",
+         c, block_order[walk.block], count.c_str());
+  else
+    warn(check, number,
+         "category code %s is unknown: the reading of the library ends here and %s never read",
+         shown(c).c_str(), count.c_str());
+}
+
+// Walks the lines in the order the reader's six calls take them.
+void walk_lines(TextFile* file, Check* check) {
+  Walk walk{0, {}};
+  for (int number = 1;; ++number) {
+    int c = next_char(file);
+    if (c < 0) return;
+    const char* found = c > 0 ? std::strchr(block_order, c) : nullptr;
+    if (found && found - block_order >= walk.block) {
+      if (found - block_order != walk.block) walk = {static_cast<int>(found - block_order), {}};
+    } else if (c != '*' && c != '!') {
+      report_end(file, check, number, c, walk);
+      return;
+    }
+    check_line(file, check, number, static_cast<char>(c), &walk);
+  }
+}
+
+// Lines behind a Ctrl-Z are never read; the reader's file cuts them off
+// unseen, so the raw bytes tell where it stands.
+void check_ctrl_z(Check* check, int fd) {
+  std::string bytes;
+  char buffer[65536];
+  for (ssize_t got; (got = pread(fd, buffer, sizeof buffer, static_cast<off_t>(bytes.size()))) > 0;)
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  std::size_t stop = bytes.find('\x1a');
+  if (stop == std::string::npos) return;
+  int number = 1, lost = 0;
+  for (std::size_t k = 0; k < stop; ++k) number += bytes[k] == '\n';
+  bool filled = false;
+  for (std::size_t k = stop + 1; k < bytes.size(); ++k) {
+    char c = bytes[k];
+    if (c == '\n') {
+      lost += filled;
+      filled = false;
+    } else if (c != ' ' && c != '\t' && c != '\r' && c != '\x1a') {
+      filled = true;
+    }
+  }
+  lost += filled;
+  if (lost == 1)
+    warn(check, number, "Ctrl-Z ends the file here: the line after it is never read");
+  else if (lost > 1)
+    warn(check, number, "Ctrl-Z ends the file here: the %d lines after it are never read", lost);
+}
+
+void check_name(Check* check) {
+  if (check->month == 0)
+    warn(check, 0,
+         "qel opens no file of this name: a library is named QEL-, an edition letter or digit, "
+         "and .JAN to .DEC");
+  else if (!qel_opens(check->path))
+    warn(check, 0,
+         "qel never opens this file: another name in its directory that differs only in case "
+         "is opened in its place");
+}
+
+// Opens path as the reader does; writes the reason when it cannot.
+TextFile* open_checked(const char* path) {
+  struct stat status;
+  if (stat(path, &status) == 0 && S_ISDIR(status.st_mode)) {
+    std::fprintf(stderr, "qel-check: %s: Is a directory\n", path);
+    return nullptr;
+  }
+  TextFile* file = open_text(path);
+  if (!file) std::fprintf(stderr, "qel-check: %s: %s\n", path, std::strerror(errno));
+  return file;
+}
+
+}  // namespace
+
+int check_library(const char* path) {
+  TextFile* file = open_checked(path);
+  if (!file) return -1;
+  int month = library_month(base_name(path).c_str());
+  Check check{path, month, month ? month_days(month) : 31, 0};
+  check_name(&check);
+  walk_lines(file, &check);
+  check_ctrl_z(&check, file->fd);
+  close_text(file);
+  return check.warnings;
+}
