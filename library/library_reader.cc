@@ -12,7 +12,6 @@
 #include "app/run_settings.h"
 #include "library/dos_text.h"
 #include "library/line_format.h"
-#include "toolkit/text_number.h"
 
 namespace {
 

@@ -36,23 +36,6 @@ Reading* reading() {
   return &state;
 }
 
-bool read_bytes(const std::string& path, std::string* bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat status;
-  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-    close(fd);
-    errno = EISDIR;
-    return false;
-  }
-  char buffer[65536];
-  ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0) bytes->append(buffer, static_cast<std::size_t>(got));
-  int error = errno;
-  close(fd);
-  errno = error;
-  return got == 0;
-}
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -201,6 +184,24 @@ bool read_file(const std::string& path, int depth, bool named) {
 }
 
 }  // namespace
+
+bool read_bytes(const std::string& path, std::string* bytes) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+    close(fd);
+    errno = EISDIR;
+    return false;
+  }
+  char buffer[65536];
+  ssize_t got;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) bytes->append(buffer, static_cast<std::size_t>(got));
+  int error = errno;
+  close(fd);
+  errno = error;
+  return got == 0;
+}
 
 bool read_calendar(const std::string& path, std::vector<CalendarItem>* items) {
   reading()->items = items;

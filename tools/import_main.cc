@@ -165,18 +165,6 @@ std::string joined(const std::string& directory, const std::string& name) {
   return directory.back() == '/' ? directory + name : directory + "/" + name;
 }
 
-bool read_whole(const std::string& path, std::string* bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  char buffer[65536];
-  ssize_t got;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0) bytes->append(buffer, static_cast<std::size_t>(got));
-  int error = errno;
-  close(fd);
-  errno = error;
-  return got == 0;
-}
-
 // The library of the month in the output directory: the file that qel
 // opens for its name there, else a new file of that name. Empty when a
 // file of that name exists but cannot be read, so is not to be replaced.
@@ -215,7 +203,7 @@ int write_month(const Options& options, int month, const std::vector<LibraryEntr
   std::string path = library_path(options, month, &exists);
   if (path.empty()) return 2;
   std::string old;
-  if (exists && !options.force && !read_whole(path, &old)) {
+  if (exists && !options.force && !read_bytes(path, &old)) {
     std::fprintf(stderr, "qel-import: %s: %s\n", path.c_str(), std::strerror(errno));
     return 2;
   }
