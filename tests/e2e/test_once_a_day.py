@@ -153,7 +153,7 @@ class FirstRunOfTheDay(OnceADayTestCase):
 
 
 class Bulletins(OnceADayTestCase):
-    M1 = "\nThe /O option is NOT VALID when creating bulletins.  Automatically turned off."
+    ONCE_TURNED_OFF = "\nThe /O option is NOT VALID when creating bulletins.  Automatically turned off."
 
     def test_o_is_turned_off_and_nothing_is_stamped(self):
         switches = [
@@ -169,7 +169,7 @@ class Bulletins(OnceADayTestCase):
                                           date="1991-08-08 12:00:00")
                     self.assertEqual(result.returncode, 0)
                     self.assertEqual(result.stdout,
-                                     NOTHING + self.M1 + "\n" + "\nProcessing: QEL-S.AUG  "
+                                     NOTHING + self.ONCE_TURNED_OFF + "\n" + "\nProcessing: QEL-S.AUG  "
                                      + message)
                     self.assertIn("Shown once a day", result.file(bulletin))
                     self.assertEqual(self.mtime("QEL-S.AUG"), utc(stamped))

@@ -18,8 +18,8 @@ TODAY = ("\nToday is Thursday August 8th, the 220th day of 1991."
 # Keys as a caller might press them; each pause takes exactly one of these bytes.
 KEYS = b"\n \r\x1bq\x03\x00k" * 8
 
-M4 = "\nThe /@ option is only valid when used with the /G or /N file options."
-M5 = "\nPCBoard 14.5+ colors /@ option has automatically been turned off.\n"
+PCBOARD_FILES_ONLY = "\nThe /@ option is only valid when used with the /G or /N file options."
+PCBOARD_TURNED_OFF = "\nPCBoard 14.5+ colors /@ option has automatically been turned off.\n"
 
 
 def library_lines(code, count, label, first_year=1901, continuations=0):
@@ -138,10 +138,10 @@ class PausePoints(QelTestCase):
         cases = [
             # The pause after the messages leaves the counter at 0: 2 + 2 + 20 = 24.
             ("waiting", ("/A", "/@", "/LS"),
-             M4 + M5 + P + TODAY + SPORTS + entries("Event", 1, 20) + P
+             PCBOARD_FILES_ONLY + PCBOARD_TURNED_OFF + P + TODAY + SPORTS + entries("Event", 1, 20) + P
              + entries("Event", 21, 21) + P, 3),
             ("/W", ("/A", "/@", "/W", "/LS"),
-             M4 + M5 + TODAY + SPORTS + entries("Event", 1, 21), 0),
+             PCBOARD_FILES_ONLY + PCBOARD_TURNED_OFF + TODAY + SPORTS + entries("Event", 1, 21), 0),
         ]
         for name, args, body, pauses in cases:
             with self.subTest(name):
@@ -239,7 +239,7 @@ class FlushBeforeWait(QelTestCase):
                 P,
             ]),
             ("/@ messages", ("/A", "/@", "/LS"), [
-                banner(colours=False) + M4 + M5 + P,
+                banner(colours=False) + PCBOARD_FILES_ONLY + PCBOARD_TURNED_OFF + P,
                 TODAY + SPORTS + entries("Event", 1, 20) + P,
                 entries("Event", 21, 43) + P,
             ]),

@@ -104,7 +104,7 @@ TEST_F(DateList, FilingMatchesAWalkAlongTheList) {
       std::snprintf(year, sizeof year, "%4d", 1900 + std::rand() % 40);
       if (i % 50 == 0) std::strcpy(year, "    ");
       std::snprintf(text, sizeof text, "%d", i);
-      // where the walk of the specification puts it
+      // where a walk along the list puts it
       std::size_t place = 0;
       auto value = [](const std::string& e) { return std::atoi(e.substr(0, 4).c_str()); };
       while (place < expected.size() &&
