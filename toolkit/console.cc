@@ -20,7 +20,7 @@ namespace {
 
 std::int16_t y = 1;  // lines counted since the last pause
 
-termios saved_mode;
+termios saved_mode, key_mode;
 volatile std::sig_atomic_t mode_changed = 0;
 
 bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
@@ -37,29 +37,49 @@ void restore_and_die(int signal_number) {
   std::raise(signal_number);
 }
 
+void handle(int signal_number, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal_number, &action, nullptr);
+}
+
+// Ctrl-Z at the prompt: the shell gets its terminal back in line mode while
+// qel is stopped, and the wait goes on in key mode once it is continued.
+void stop_and_resume(int signal_number) {
+  int saved_errno = errno;
+  bool waiting = mode_changed != 0;
+  restore_mode();
+  handle(signal_number, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, signal_number);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(signal_number);  // stops here until continued
+  handle(signal_number, stop_and_resume);
+  if (waiting && tcsetattr(STDIN_FILENO, TCSANOW, &key_mode) == 0) mode_changed = 1;
+  errno = saved_errno;
+}
+
 void guard_terminal() {
   static bool guarded = false;
   if (guarded) return;
   guarded = true;
   std::atexit(restore_mode);
-  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    struct sigaction action {};
-    action.sa_handler = restore_and_die;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal_number, &action, nullptr);
-  }
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) handle(signal_number, restore_and_die);
+  handle(SIGTSTP, stop_and_resume);
 }
 
 // Keys one at a time, no echo; Ctrl-C still interrupts.
 bool enter_key_mode() {
   if (isatty(STDIN_FILENO) != 1 || tcgetattr(STDIN_FILENO, &saved_mode) != 0) return false;
   guard_terminal();
-  termios mode = saved_mode;
-  mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-  mode.c_cc[VMIN] = 1;
-  mode.c_cc[VTIME] = 0;
+  key_mode = saved_mode;
+  key_mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  key_mode.c_cc[VMIN] = 1;
+  key_mode.c_cc[VTIME] = 0;
   mode_changed = 1;
-  return tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0;
+  return tcsetattr(STDIN_FILENO, TCSANOW, &key_mode) == 0;
 }
 
 // One byte of standard input, -1 at its end; waits at most timeout_ms when

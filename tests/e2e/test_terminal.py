@@ -243,6 +243,40 @@ class EndingTheWait(TerminalTestCase):
                 flags = set(re.split(r"[\s;]+", modes))
                 self.assertTrue({"icanon", "echo", "isig"} <= flags, modes)
 
+    def test_ctrl_z_gives_the_shell_its_terminal_and_fg_the_wait(self):
+        self.write("QEL-S.AUG", library(30, "Event"))
+        self.start_pane("env PS1='ready> ' sh -i")
+        self.wait_until(lambda: "ready>" in "\n".join(self.screen()), "the shell")
+        self.tmux("send-keys", "-l", self.qel("/A", "/C", "/LS"))
+        self.tmux("send-keys", "Enter")
+        self.wait_until(lambda: self.screen()[ROWS - 1] == PROMPT_ROW, "the prompt")
+        time.sleep(0.3)
+        pid = self.qel_process()
+        self.tmux("send-keys", "C-z")
+        self.wait_until(lambda: self.stopped(pid), "qel to stop")
+        self.tmux("send-keys", "-l", "stty -a > stty.txt")
+        self.wait_until(lambda: "stty -a > stty.txt" in "\n".join(self.screen()),
+                        "the typed command to be echoed while qel is stopped")
+        self.tmux("send-keys", "Enter")
+        flags = set(re.split(r"[\s;]+", self.read_when_written("stty.txt", lambda t: "echoke" in t)))
+        self.assertTrue({"icanon", "echo", "isig"} <= flags, flags)
+        self.tmux("send-keys", "-l", "fg")
+        self.tmux("send-keys", "Enter")
+        self.wait_until(lambda: not self.stopped(pid), "qel to go on")
+        time.sleep(0.3)
+        self.assertTrue(self.running(pid), "qel is still waiting for its key")
+        self.tmux("send-keys", "x")  # one key, no Enter: the wait is in key mode again
+        self.wait_until(lambda: not self.running(pid), "qel to end after the key")
+        self.assertIn(" In 1930 Event 30", "\n".join(self.screen()))
+
+    @staticmethod
+    def stopped(pid):
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                return f.read().rsplit(")", 1)[1].split()[0] == "T"
+        except OSError:
+            return False
+
     def qel_process(self):
         """The pid of the qel running under the pane's shell."""
         binary = os.path.realpath(BINARY)
