@@ -84,7 +84,10 @@ TextFile* open_library(const char* name) {
   if (TextFile* file = open_text(name)) return file;
   if (errno != ENOENT) return nullptr;
   DIR* dir = opendir(".");
-  if (!dir) return nullptr;
+  if (!dir) {
+    errno = ENOENT;  // no other name can be looked for: the library is not there
+    return nullptr;
+  }
   std::string found;
   while (dirent* entry = readdir(dir)) {
     if (strcasecmp(entry->d_name, name) == 0 && (found.empty() || found > entry->d_name))
