@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 
@@ -53,7 +54,8 @@ void sfiledate(TextFile* file, unsigned date) {
   std::tm local{};
   localtime_r(&now, &local);
   // the current moment when it falls on the date, else noon of that day
-  if (pack_tm(local) != date) {
+  bool today = pack_tm(local) == date;
+  if (!today) {
     local = std::tm{};
     local.tm_mday = static_cast<int>(date & 31);
     local.tm_mon = static_cast<int>((date >> 5) & 15) - 1;
@@ -63,5 +65,10 @@ void sfiledate(TextFile* file, unsigned date) {
     now = std::mktime(&local);
   }
   struct timespec times[2] = {{0, UTIME_OMIT}, {now, 0}};
-  futimens(file->fd, times);
+  // A sysop who may write the library but does not own it may still set
+  // its time to the present, which is the moment wanted when date is today.
+  if (futimens(file->fd, times) != 0 && errno == EPERM && today) {
+    struct timespec present[2] = {{0, UTIME_NOW}, {0, UTIME_NOW}};
+    futimens(file->fd, present);
+  }
 }

@@ -73,16 +73,35 @@ bool write_all(int fd, const std::string& bytes) {
   return true;
 }
 
+// The file that a bulletin name stands for: a symbolic link is followed, so
+// that a bulletin linked into the BBS's own folder is replaced there.
+std::string bulletin_target(const char* name) {
+  struct stat status;
+  if (lstat(name, &status) != 0 || !S_ISLNK(status.st_mode)) return name;
+  if (char* real = realpath(name, nullptr)) {
+    std::string target = real;
+    std::free(real);
+    return target;
+  }
+  char target[4096];  // a link to a file not there yet: the name it holds
+  ssize_t length = readlink(name, target, sizeof target - 1);
+  return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : name;
+}
+
 // Writes bytes to a temporary file beside name and renames it over name.
 // false, with errno set, when any step fails; no temporary file is left.
 bool replace_file(const char* name, const std::string& bytes) {
-  std::string temporary = std::string(".") + name + ".XXXXXX";
+  std::string target = bulletin_target(name);
+  std::size_t slash = target.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+  std::string temporary = folder + "." + target.substr(folder.size()) + ".XXXXXX";
   int fd = mkstemp(temporary.data());
   if (fd < 0) return false;
-  bool ok = fchmod(fd, bulletin_mode(name)) == 0 && write_all(fd, bytes) && fsync(fd) == 0;
+  bool ok = fchmod(fd, bulletin_mode(target.c_str())) == 0 && write_all(fd, bytes) &&
+            fsync(fd) == 0;
   int saved = errno;
   if (close(fd) != 0 && ok) ok = false, saved = errno;
-  if (ok && rename(temporary.c_str(), name) == 0) return true;
+  if (ok && rename(temporary.c_str(), target.c_str()) == 0) return true;
   if (ok) saved = errno;
   unlink(temporary.c_str());
   errno = saved;

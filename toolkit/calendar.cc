@@ -41,7 +41,8 @@ void makedate(char* buff, char sep, int zpad) {
     std::snprintf(text, sizeof text, "%2d%c%2d%c%2d", m, sep, d, sep, y);
   else
     std::snprintf(text, sizeof text, "%d%c%d%c%d", m, sep, d, sep, y);
-  std::size_t length = std::strlen(text) < 9 ? std::strlen(text) : 9;  // 9 fit before 2900
+  // 9 characters before the year 2900, 10 after it: the caller's buffer holds 11
+  std::size_t length = std::strlen(text) < 10 ? std::strlen(text) : 10;
   std::memcpy(buff, text, length);
   buff[length] = '\0';
 }

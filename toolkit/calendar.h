@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// Writes today's local date into buff as month, day and year since 1900,
-// joined by sep; zpad 0 pads with zeros, 1 with blanks, other not at all.
+// Writes today's local date into buff (11 places) as month, day and year
+// since 1900, joined by sep; zpad 0 pads with zeros, 1 with blanks, other
+// not at all.
 void makedate(char* buff, char sep, int zpad);
 // Splits a date text into day, month and year; w gives the order of the
 // numbers: 0 month-day-year, 1 day-month-year, 2 year-month-day.

@@ -76,6 +76,7 @@ bool enter_key_mode() {
   guard_terminal();
   key_mode = saved_mode;
   key_mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  key_mode.c_iflag &= ~static_cast<tcflag_t>(IXON);  // Ctrl-S and Ctrl-Q are keys too
   key_mode.c_cc[VMIN] = 1;
   key_mode.c_cc[VTIME] = 0;
   mode_changed = 1;
@@ -100,6 +101,9 @@ int read_byte(int timeout_ms) {
 // Keys typed ahead of a cursor position report: they are read with it and
 // kept here for getch, so that no key is lost.
 std::string typeahead;
+// Cursor position requests still unanswered: a late answer is no key.
+int unanswered = 0;
+const int escape = 0x1b;
 
 // The row and column of a report "ESC [ row ; col R" at the end of text.
 bool ends_with_position(const std::string& text, std::size_t* start, int* row, int* col) {
@@ -137,7 +141,51 @@ bool read_position(int* row, int* col) {
     }
   }
   typeahead += pending;
+  ++unanswered;
   return false;
+}
+
+// One byte of input, the keys typed ahead first; -1 at the end or timeout.
+int input_byte(int timeout_ms) {
+  if (typeahead.empty()) return read_byte(timeout_ms);
+  unsigned char c = static_cast<unsigned char>(typeahead.front());
+  typeahead.erase(0, 1);
+  return c;
+}
+
+// The bytes that follow an ESC as one key sends them: a control sequence
+// (ESC [ ... final byte), ESC O and one byte, or ESC and one byte.
+std::string rest_of_sequence() {
+  std::string rest;
+  int c = input_byte(50);
+  if (c < 0) return rest;
+  rest.push_back(static_cast<char>(c));
+  if (c == 'O') {
+    if ((c = input_byte(50)) >= 0) rest.push_back(static_cast<char>(c));
+  } else if (c == '[') {
+    while (rest.size() < 32 && (c = input_byte(50)) >= 0) {
+      rest.push_back(static_cast<char>(c));
+      if (c >= 0x40 && c <= 0x7e) break;
+    }
+  }
+  return rest;
+}
+
+// One key from the terminal: a byte, or a whole escape sequence such as an
+// arrow key; a cursor position answer that came late is passed over.
+int read_terminal_key() {
+  for (;;) {
+    int c = input_byte(-1);
+    if (c != escape) return c;
+    std::string sequence = "\x1b" + rest_of_sequence();
+    std::size_t start;
+    int row, col;
+    if (unanswered > 0 && ends_with_position(sequence, &start, &row, &col) && start == 0) {
+      --unanswered;
+      continue;
+    }
+    return escape;
+  }
 }
 
 }  // namespace
@@ -167,20 +215,20 @@ void press_a_key(int x) {
 
 int getch() {
   std::fflush(stdout);
-  if (!typeahead.empty()) {
-    unsigned char key = static_cast<unsigned char>(typeahead.front());
-    typeahead.erase(0, 1);
-    return key;
+  if (!enter_key_mode()) {
+    int c = input_byte(-1);  // not a terminal: one byte
+    return c < 0 ? 0 : c;
   }
-  bool key_mode = enter_key_mode();
-  int c = read_byte(-1);
-  if (key_mode) restore_mode();
+  int c = read_terminal_key();
+  restore_mode();
   return c < 0 ? 0 : c;
 }
 
 void find_cursor(int* row, int* col) {
   *row = *col = 0;
-  if (!stdout_is_terminal() || !enter_key_mode()) return;
+  // A terminal that has not answered the last request is not asked again,
+  // so that a slow or silent one costs one wait, not one per page.
+  if (!stdout_is_terminal() || unanswered > 0 || !enter_key_mode()) return;
   std::fputs("\x1b[6n", stdout);
   std::fflush(stdout);
   if (!read_position(row, col)) *row = *col = 0;
@@ -198,7 +246,9 @@ int getvcols() {
 void move_cursor(int col, int row) {
   winsize size{};
   if (!stdout_is_terminal() || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
-  if (row < 1 || col < 1 || row > size.ws_row || col > size.ws_col) return;
+  if (row < 1 || col < 1) return;
+  // a terminal that reports no size is taken to hold the position
+  if ((size.ws_row && row > size.ws_row) || (size.ws_col && col > size.ws_col)) return;
   std::fprintf(stdout, "\x1b[%d;%dH", row, col);
   std::fflush(stdout);
 }

@@ -94,6 +94,14 @@ class ScreenMode(QelTestCase):
               f"\n {c[15]}In {c[14]}1950 {c[15]}sports ")
         self.assertEqual(result.stderr, c[8] + "\n")
 
+    def test_years_from_2900_on(self):
+        # the date text of the clock grows to ten characters then
+        self.write("QEL-S.JAN", dos("S01011950 New year"))
+        result = self.run_qel("/A", "/W", "/C", "/LS", date="2900-01-01 12:00:00")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("\nToday is Friday January 1st, the 1st day of 2900."
+                      "\nThere are 364 days left in the year.", result.stdout)
+
     def test_library_found_under_any_case(self):
         self.write("qel-s.aug", dos("S08081950 lower-case file"))
         self.write("QEL-w.AUG", dos("S08081960 mixed-case file"))

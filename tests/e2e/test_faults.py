@@ -6,6 +6,7 @@ bulletin that could not be written."""
 import os
 import shutil
 import subprocess
+import time
 import unittest
 
 from qelrun import QelTestCase, banner, dos
@@ -117,6 +118,44 @@ class Faults(QelTestCase):
             banner(colours=False) + "\n\n\n\nERROR! Out of Memory! Program Aborting (" + record + ")"
             for record in ("DATE", "NOTE")])
         self.assertEqual(completed.stderr, b"")
+
+    def test_bulletins_behind_symbolic_links(self):
+        # A BBS often links its bulletins into the board's own folder: the link stays and the
+        # file it names gets the new bulletin, also when it is not there yet.
+        self.write("QEL-S.AUG", LIBRARY)
+        board = os.path.join(self.directory, "board")
+        os.mkdir(board)
+        with open(os.path.join(board, "SPORTS"), "wb") as f:
+            f.write(b"old bulletin")
+        os.symlink("board/SPORTS", os.path.join(self.directory, "SPORTS"))
+        os.symlink("board/SPORTSG", os.path.join(self.directory, "SPORTSG"))
+        result = self.run_qel("/A", "/N", "/G", "/LS")
+        self.assertEqual((result.returncode, result.stderr), (0, "\n"))
+        for name in ("SPORTS", "SPORTSG"):
+            self.assertEqual(os.readlink(os.path.join(self.directory, name)), f"board/{name}")
+        self.assertEqual(sorted(os.listdir(board)), ["SPORTS", "SPORTSG"])
+        with open(os.path.join(board, "SPORTS"), "rb") as f:
+            self.assertEqual(f.read().decode(), NEW_SPORTS)
+
+    def test_once_a_day_on_a_library_of_another_owner(self):
+        # A sysop may write the library without owning it; the stamp must still be set.
+        if not IS_ROOT:
+            self.skipTest("a library of another owner needs root to make")
+        wrapper = self.as_unprivileged()
+        self.write("QEL-S.AUG", LIBRARY)
+        library = os.path.join(self.directory, "QEL-S.AUG")
+        os.chmod(library, 0o666)
+        os.chmod(self.directory, 0o777)
+        week_ago = time.time() - 7 * 86400
+        os.utime(library, (week_ago, week_ago))
+        import qelrun
+        command = [*wrapper, os.path.abspath(qelrun.BINARY), "/A", "/W", "/C", "/O", "/LS", "/D0808"]
+        runs = [subprocess.run(command, cwd=self.directory, capture_output=True, timeout=20,
+                               stdin=subprocess.DEVNULL) for _ in range(2)]
+        self.assertEqual([run.returncode for run in runs], [0, 0])
+        self.assertIn(b"In 1950 An event", runs[0].stdout)
+        self.assertNotIn(b"In 1950 An event", runs[1].stdout)
+        self.assertEqual(time.localtime(os.stat(library).st_mtime)[:3], time.localtime()[:3])
 
     def test_library_that_is_a_directory(self):
         os.mkdir(os.path.join(self.directory, "QEL-S.AUG"))

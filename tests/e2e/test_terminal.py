@@ -128,6 +128,20 @@ class Screens(TerminalTestCase):
         self.wait_for_screen(self.S_ROWS[41:65] + [PROMPT_ROW],
                              "end of the first report after two keys")
 
+    def test_an_arrow_key_or_ctrl_s_ends_one_wait(self):
+        # An arrow key sends several bytes and Ctrl-S is the terminal's stop key: each is one key.
+        self.write("QEL-S.AUG", library(60, "Event"))
+        self.start_pane(f"{self.qel('/LS')}; echo $? > rc; exec sleep 600")
+        self.wait_for_screen(self.S_ROWS[0:24] + [PROMPT_ROW], "first page")
+        self.tmux("send-keys", "Up")
+        self.wait_for_screen(self.S_ROWS[24:48] + [PROMPT_ROW], "second page after the arrow key")
+        time.sleep(0.5)
+        self.assertEqual(self.screen(), self.S_ROWS[24:48] + [PROMPT_ROW], "still waiting")
+        self.tmux("send-keys", "C-s")
+        self.wait_for_screen(self.S_ROWS[41:65] + [PROMPT_ROW], "end of the report after Ctrl-S")
+        self.tmux("send-keys", "F5")
+        self.assertEqual(self.read_when_written("rc", lambda t: t.endswith("\n")), "0\n")
+
     def key_writer(self, redirect):
         if not redirect:
             keys = iter(["Enter", "Space", "q", "Enter"])
