@@ -15,16 +15,14 @@ namespace {
 
 [[noreturn]] void reject_character(const char* argument) {
   version();
-  std::fflush(output);
-  std::fprintf(stderr, "\n%sError: Unexpected char '%c' in command line.", ansi(10, 0), argument[0]);
+  warn("\n%sError: Unexpected char '%c' in command line.", ansi(10, 0), argument[0]);
   fatal(stderr, 4, "\nType %s\"QEL.EXE  /?\"%s for help!\n%s", ansi(16, 0), ansi(10, 0),
         ansi(8, 0));
 }
 
 [[noreturn]] void reject_switch(const char* argument) {
   version();
-  std::fflush(output);
-  std::fprintf(stderr, "\n%sError: Unknown command line parameter /%c", ansi(10, 0), argument[1]);
+  warn("\n%sError: Unknown command line parameter /%c", ansi(10, 0), argument[1]);
   fatal(stderr, 5, "\nType %s\"QEL.EXE /?\"%s for help!\n%s", ansi(16, 0), ansi(10, 0),
         ansi(8, 0));
 }
@@ -32,7 +30,6 @@ namespace {
 // A list longer than its setting holds is refused rather than cut.
 [[noreturn]] void reject_list(char letter, int most) {
   version();
-  std::fflush(output);
   fatal(stderr, 6, "\n%sError: Too many letters with /%c option (at most %d).\n%s", ansi(10, 0),
         letter, most, ansi(8, 0));
 }

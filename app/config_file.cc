@@ -4,22 +4,21 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "app/fatal.h"
 #include "app/run_settings.h"
+#include "library/dos_text.h"
 #include "report/colour_codes.h"
 #include "report/title_lines.h"
 #include "toolkit/text_number.h"
 
 namespace {
 
-// The file's text up to its end or to a Ctrl-Z, which ends DOS text.
-std::string read_text(std::FILE* file) {
+// The whole text of a DOS text file.
+std::string read_text(TextFile* file) {
   std::string text;
-  int c;
-  while ((c = std::getc(file)) != EOF && c != 26) text.push_back(static_cast<char>(c));
+  for (int c; (c = next_char(file)) >= 0;) text.push_back(static_cast<char>(c));
   return text;
 }
 
@@ -46,14 +45,12 @@ std::int16_t* element_setting(char letter) {
 
 [[noreturn]] void reject_number() {
   version();
-  std::fflush(output);
-  std::fprintf(stderr, "\n%sERROR, Invalid color number in QEL.CFG!", ansi(10, 0));
+  warn("\n%sERROR, Invalid color number in QEL.CFG!", ansi(10, 0));
   fatal(stderr, 33, "\nValid numbers are 1-16 for this version.\n%s", ansi(8, 0));
 }
 
 [[noreturn]] void reject_element() {
   version();
-  std::fflush(output);
   fatal(stderr, 34, "%s\nError in the color code configuration of the QEL.CFG file, aborting.\n%s",
         ansi(10, 0), ansi(8, 0));
 }
@@ -69,28 +66,18 @@ void apply_token(const std::string& color_code) {
 
 }  // namespace
 
-// A QEL.CFG that is there but cannot be read leaves the default colours;
-// the sysop is told why, since the colours alone would not show it.
-void warn_unreadable(int error) {
-  std::fflush(stdout);
-  std::fprintf(stderr, "\n%sWarning: Cannot read QEL.CFG: %s\n%s", ansi(10, 0),
-               std::strerror(error), ansi(8, 0));
-}
-
 void config_file() {
-  std::FILE* file = std::fopen("QEL.CFG", "r");
+  TextFile* file = open_text("QEL.CFG");
   if (!file) {
-    if (errno != ENOENT) warn_unreadable(errno);
+    // one that is there but cannot be read leaves the default colours; the
+    // sysop is told why, since the colours alone would not show it
+    if (errno != ENOENT)
+      warn("\n%sWarning: Cannot read QEL.CFG: %s\n%s", ansi(10, 0), std::strerror(errno),
+           ansi(8, 0));
     return;
   }
   std::string text = read_text(file);
-  bool unreadable = std::ferror(file) != 0;
-  int error = errno;
-  std::fclose(file);
-  if (unreadable) {
-    warn_unreadable(error);
-    return;
-  }
+  close_text(file);
   std::size_t at = 0;
   for (std::string token; !(token = next_token(text, &at)).empty();) apply_token(token);
 }

@@ -8,11 +8,20 @@ void (*exit_function)(int) = std::exit;
 }  // namespace
 
 void fatal(std::FILE* stream, int code, const char* format, ...) {
+  if (stream != stdout) std::fflush(stdout);
   std::va_list args;
   va_start(args, format);
   std::vfprintf(stream, format, args);
   va_end(args);
   end_run(code);
+}
+
+void warn(const char* format, ...) {
+  std::fflush(stdout);
+  std::va_list args;
+  va_start(args, format);
+  std::vfprintf(stderr, format, args);
+  va_end(args);
 }
 
 void end_run(int code) {

@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/config_file.h"
+#include "app/fatal.h"
 #include "app/run_settings.h"
 #include "library/date_list.h"
 #include "library/dos_text.h"
@@ -116,10 +117,8 @@ void show_edition(int x, const Lists& lists) {
 // A library that is there but cannot be read counts as missing; the sysop
 // is told why on standard error, since the report alone would not show it.
 void warn_unreadable(const char* filename, int error) {
-  const char* reason = std::strerror(error);
-  std::fflush(stdout);
-  std::fprintf(stderr, "\n%sWarning: Cannot read library %s: %s\n%s", ansi(10, 0), filename,
-               reason, ansi(8, 0));
+  warn("\n%sWarning: Cannot read library %s: %s\n%s", ansi(10, 0), filename,
+       std::strerror(error), ansi(8, 0));
 }
 
 // Opens, reads and writes out the library of edition_array[x].
@@ -181,7 +180,6 @@ int run(int argc, char** argv) {
   settle_switches();
   for (int x = 0; x < 7 && edition_array[x] != '\0'; ++x) process_edition(x, &lists);
   if (All_Editions == 1) write_compiled_list(lists);
-  std::fflush(stdout);
-  std::fprintf(stderr, "%s\n", ansi(8, 0));
+  warn("%s\n", ansi(8, 0));
   return bulletin_failures() > 0 ? 2 : 0;
 }

@@ -9,11 +9,11 @@
 #include "toolkit/text_number.h"
 
 // The entries of one year stand together in a list; an index keeps, in list
-// order, each year's first and last entry, so that filing a day with many
-// entries does not walk the whole list for each one.
+// order, each year's last entry, behind which an entry of the next year
+// goes, so that filing a day with many entries does not walk the whole list
+// for each one.
 struct YearRun {
   std::int16_t year;
-  DATE* first;
   DATE* last;
 };
 
@@ -113,7 +113,7 @@ bool build_index(DATE* head, YearIndex* index) {
     } else if (last && before(year, last->year, sort_order)) {
       return false;
     } else {
-      insert_run(index, index->count, {year, entry, entry});
+      insert_run(index, index->count, {year, entry});
     }
   }
   return true;
@@ -134,17 +134,19 @@ YearIndex* index_of(DATE* head) {
   return nullptr;
 }
 
-// Find_Date as a walk along the list.
+// Find_Date as a walk along the list; with an order other than '-' and '+'
+// every entry goes right behind the head.
 DATE* walk_to_place(DATE* head, std::int16_t year) {
   DATE* current = head;
-  if (sort_order == '-') {
-    while (current->Next_Date && text_value(current->Next_Date->Year) < year)
-      current = current->Next_Date;
-  } else if (sort_order == '+') {
-    while (current->Next_Date && text_value(current->Next_Date->Year) > year)
-      current = current->Next_Date;
-  }
+  if (sort_order != '-' && sort_order != '+') return current;
+  while (current->Next_Date && before(text_value(current->Next_Date->Year), year, sort_order))
+    current = current->Next_Date;
   return current;
+}
+
+// The record behind which an entry goes whose run position is position.
+DATE* place_at(DATE* head, const YearIndex* index, std::size_t position) {
+  return position == 0 ? head : index->runs[position - 1].last;
 }
 
 }  // namespace
@@ -164,22 +166,19 @@ NOTE* create_note() {
 DATE* Find_Date(DATE* head, std::int16_t year) {
   YearIndex* index = head->index;
   if (!index || index->order != sort_order) return walk_to_place(head, year);
-  std::size_t position = run_position(index, year);
-  return position == 0 ? head : index->runs[position - 1].last;
+  return place_at(head, index, run_position(index, year));
 }
 
 void file_date(DATE* head, DATE* entry) {
   std::int16_t year = text_value(entry->Year);
   YearIndex* index = index_of(head);
-  DATE* place = Find_Date(head, year);
+  std::size_t position = index ? run_position(index, year) : 0;
+  DATE* place = index ? place_at(head, index, position) : walk_to_place(head, year);
   entry->Next_Date = place->Next_Date;
   place->Next_Date = entry;
-  if (!index) return;
-  std::size_t position = run_position(index, year);
-  if (position < index->count && index->runs[position].year == year)
-    index->runs[position].first = entry;
-  else
-    insert_run(index, position, {year, entry, entry});
+  // a year already there keeps its last entry: the new one stands first
+  if (index && (position == index->count || index->runs[position].year != year))
+    insert_run(index, position, {year, entry});
 }
 
 void free_date_lists() { arena.release(); }

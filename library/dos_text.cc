@@ -34,15 +34,21 @@ bool refill(TextFile* file) {
 
 }  // namespace
 
-TextFile* open_text(const char* path) {
+int open_for_reading(const char* path) {
   int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) return -1;
   struct stat status;
   if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
     close(fd);
     errno = EISDIR;
-    return nullptr;
+    return -1;
   }
+  return fd;
+}
+
+TextFile* open_text(const char* path) {
+  int fd = open_for_reading(path);
+  if (fd < 0) return nullptr;
   TextFile* file = new (std::nothrow) TextFile;
   if (!file) {
     close(fd);
@@ -93,4 +99,18 @@ void skip_line(TextFile* file) {
     }
     file->pos = file->end;
   }
+}
+
+bool take_rest_of_line(TextFile* file, const char** start, std::size_t* length) {
+  if (file->pushed >= 0) return false;
+  const unsigned char* rest = file->buffer + file->pos;
+  const void* newline = std::memchr(rest, '\n', file->end - file->pos);
+  if (!newline) return false;
+  std::size_t span = static_cast<const unsigned char*>(newline) - rest;
+  std::size_t plain = span && rest[span - 1] == '\r' ? span - 1 : span;
+  if (std::memchr(rest, '\r', plain)) return false;
+  *start = reinterpret_cast<const char*>(rest);
+  *length = plain;
+  file->pos += span + 1;
+  return true;
 }

@@ -16,8 +16,11 @@ struct TextFile {
   unsigned char buffer[128 * 1024];
 };
 
-// Opens path for reading; null, with errno set, when it cannot be opened or
-// is a directory.
+// Opens path for reading and answers its descriptor; -1, with errno set,
+// when it cannot be opened or is a directory.
+int open_for_reading(const char* path);
+// Opens path for reading as DOS text; null, with errno set, when it cannot
+// be opened or is a directory.
 TextFile* open_text(const char* path);
 // Closes the file and frees it.
 void close_text(TextFile* file);
@@ -27,6 +30,10 @@ int next_char_slow(TextFile* file);
 void unread_char(TextFile* file, int c);
 // Skips the rest of the line, through its line feed.
 void skip_line(TextFile* file);
+// Takes the rest of the line through its line feed in one step when it
+// stands in the buffer with no carriage return but one before its line
+// feed: *start and *length give its text. Else takes nothing, answers false.
+bool take_rest_of_line(TextFile* file, const char** start, std::size_t* length);
 
 // The next character, or -1 at the end of the file.
 inline int next_char(TextFile* file) {

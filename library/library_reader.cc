@@ -69,6 +69,20 @@ void take_line(TextFile* file, DATE* head, LineColumns* line, char week_day, DAT
   read_text(file, note->Note);
 }
 
+// The lexicographically first name of the current directory that matches
+// name without regard to case; empty when none does or it cannot be listed.
+std::string name_in_any_case(const char* name) {
+  std::string found;
+  DIR* dir = opendir(".");
+  if (!dir) return found;
+  while (dirent* entry = readdir(dir)) {
+    if (strcasecmp(entry->d_name, name) == 0 && (found.empty() || found > entry->d_name))
+      found = entry->d_name;
+  }
+  closedir(dir);
+  return found;
+}
+
 }  // namespace
 
 const char* file_name(std::int16_t month) {
@@ -78,24 +92,14 @@ const char* file_name(std::int16_t month) {
 }
 
 TextFile* open_library(const char* name) {
-  const char* letter = name + 4;
-  errno = ENOENT;
-  if (!std::isalnum(static_cast<unsigned char>(*letter))) return nullptr;
-  if (TextFile* file = open_text(name)) return file;
-  if (errno != ENOENT) return nullptr;
-  DIR* dir = opendir(".");
-  if (!dir) {
-    errno = ENOENT;  // no other name can be looked for: the library is not there
-    return nullptr;
+  if (std::isalnum(static_cast<unsigned char>(name[4]))) {  // the edition letter
+    if (TextFile* file = open_text(name)) return file;
+    if (errno != ENOENT) return nullptr;
+    std::string found = name_in_any_case(name);
+    if (!found.empty()) return open_text(found.c_str());
   }
-  std::string found;
-  while (dirent* entry = readdir(dir)) {
-    if (strcasecmp(entry->d_name, name) == 0 && (found.empty() || found > entry->d_name))
-      found = entry->d_name;
-  }
-  closedir(dir);
   errno = ENOENT;
-  return found.empty() ? nullptr : open_text(found.c_str());
+  return nullptr;
 }
 
 DATE* process_files(DATE* head, std::int16_t sys_day, const char* mode, char week_day) {
@@ -111,11 +115,10 @@ DATE* process_files(DATE* head, std::int16_t sys_day, const char* mode, char wee
     line.code = static_cast<char>(c);
     read_columns(fpin, &line);
     if (line.type < 0) continue;  // ended before its type column: no entry
-    if (!line_applies(line, mode[0], sys_day)) {
+    if (!line_applies(&line, mode[0], sys_day)) {
       skip_line(fpin);
       continue;
     }
-    if (mode[0] == 'R') std::memcpy(line.year, "    ", 5);  // reminders carry no year
     take_line(fpin, head, &line, week_day, &open);
   }
 }

@@ -52,6 +52,10 @@ void read_columns(TextFile* file, LineColumns* line) {
   line->type = c == '\0' ? ' ' : c;
 }
 
+namespace {
+
+// A remember line whose day range covers sys_day counts as a line of that
+// day; its year columns become four blanks.
 void apply_range(LineColumns* line, std::int16_t sys_day) {
   if (text_value(line->day) <= sys_day && text_value(line->year + 2) >= sys_day) {
     line->day[0] = static_cast<char>('0' + sys_day / 10 % 10);
@@ -61,31 +65,20 @@ void apply_range(LineColumns* line, std::int16_t sys_day) {
   std::memcpy(line->year, "    ", 5);
 }
 
-// read_text in one step when the rest of the line stands in the read
-// buffer with no carriage return but the one before its line feed.
-bool take_text(TextFile* file, char* text, std::size_t* length) {
-  if (file->pushed >= 0) return false;
-  const unsigned char* start = file->buffer + file->pos;
-  const void* newline = std::memchr(start, '\n', file->end - file->pos);
-  if (!newline) return false;
-  std::size_t span = static_cast<const unsigned char*>(newline) - start;
-  std::size_t plain = span && start[span - 1] == '\r' ? span - 1 : span;
-  if (std::memchr(start, '\r', plain)) return false;
-  std::size_t kept = plain < static_cast<std::size_t>(text_width) ? plain : text_width;
-  std::memcpy(text, start, kept);
-  text[kept] = '\0';
-  file->pos += span + 1;
-  *length = plain;
-  return true;
-}
+}  // namespace
 
 std::size_t read_text(TextFile* file, char* text) {
+  const std::size_t width = text_width;
+  const char* start;
   std::size_t length = 0;
-  if (take_text(file, text, &length)) return length;
-  for (int c; (c = next_char(file)) >= 0 && c != '\n'; ++length) {
-    if (length < static_cast<std::size_t>(text_width)) text[length] = static_cast<char>(c);
+  if (take_rest_of_line(file, &start, &length)) {
+    std::memcpy(text, start, length < width ? length : width);
+  } else {
+    for (int c; (c = next_char(file)) >= 0 && c != '\n'; ++length) {
+      if (length < width) text[length] = static_cast<char>(c);
+    }
   }
-  text[length < static_cast<std::size_t>(text_width) ? length : text_width] = '\0';
+  text[length < width ? length : width] = '\0';
   return length;
 }
 
@@ -97,8 +90,7 @@ LineRole line_role(const LineColumns& line) {
   return LineRole::no_entry;
 }
 
-bool line_applies(const LineColumns& line, char block, std::int16_t sys_day) {
-  LineColumns copy = line;
-  if (block == 'R') apply_range(&copy, sys_day);
-  return text_value(copy.day) == sys_day;
+bool line_applies(LineColumns* line, char block, std::int16_t sys_day) {
+  if (block == 'R') apply_range(line, sys_day);
+  return text_value(line->day) == sys_day;
 }

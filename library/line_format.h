@@ -23,9 +23,6 @@ struct LineColumns {
 // Reads columns 2 to 10 of a line whose code has been read; a line that
 // ends early leaves the later fields empty and type -1.
 void read_columns(TextFile* file, LineColumns* line);
-// In the remember block: a line whose day range covers sys_day counts as
-// a line of that day; the year columns become four blanks.
-void apply_range(LineColumns* line, std::int16_t sys_day);
 // Reads the text column through the line feed, keeping the first 80
 // characters in text (zero-ended, 81 places); returns the whole length.
 std::size_t read_text(TextFile* file, char* text);
@@ -41,5 +38,6 @@ enum class LineRole {
 // The role that the type column of line gives it.
 LineRole line_role(const LineColumns& line);
 // Whether a line of the block with code block applies to sys_day: its day
-// columns, or in the remember block its day range, cover that day.
-bool line_applies(const LineColumns& line, char block, std::int16_t sys_day);
+// columns, or in the remember block its day range, cover that day. A
+// remember line is settled for the day: its year columns become blanks.
+bool line_applies(LineColumns* line, char block, std::int16_t sys_day);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/fatal.h"
 #include "app/run_settings.h"
 #include "report/colour_codes.h"
 #include "report/sections.h"
@@ -110,9 +111,7 @@ bool replace_file(const char* name, const std::string& bytes) {
 
 void report_failure(const char* name) {
   const char* reason = std::strerror(errno);
-  std::fflush(stdout);
-  std::fprintf(stderr, "\n%sError: Cannot write bulletin %s: %s\n%s", ansi(10, 0), name, reason,
-               ansi(8, 0));
+  warn("\n%sError: Cannot write bulletin %s: %s\n%s", ansi(10, 0), name, reason, ansi(8, 0));
   ++failures;
 }
 

@@ -25,16 +25,15 @@ volatile std::sig_atomic_t mode_changed = 0;
 
 bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
 
+// The size of the terminal on standard output; false when it is none.
+bool screen_size(winsize* size) {
+  *size = winsize{};
+  return stdout_is_terminal() && ioctl(STDOUT_FILENO, TIOCGWINSZ, size) == 0;
+}
+
 void restore_mode() {
   if (mode_changed) tcsetattr(STDIN_FILENO, TCSANOW, &saved_mode);
   mode_changed = 0;
-}
-
-// Puts the terminal back before the signal ends the process as it would have.
-void restore_and_die(int signal_number) {
-  restore_mode();
-  std::signal(signal_number, SIG_DFL);
-  std::raise(signal_number);
 }
 
 void handle(int signal_number, void (*handler)(int)) {
@@ -42,6 +41,13 @@ void handle(int signal_number, void (*handler)(int)) {
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   sigaction(signal_number, &action, nullptr);
+}
+
+// Puts the terminal back before the signal ends the process as it would have.
+void restore_and_die(int signal_number) {
+  restore_mode();
+  handle(signal_number, SIG_DFL);
+  raise(signal_number);
 }
 
 // Ctrl-Z at the prompt: the shell gets its terminal back in line mode while
@@ -107,11 +113,11 @@ const int escape = 0x1b;
 
 // The row and column of a report "ESC [ row ; col R" at the end of text.
 bool ends_with_position(const std::string& text, std::size_t* start, int* row, int* col) {
-  std::size_t escape = text.rfind('\x1b');
-  if (escape == std::string::npos || text.back() != 'R') return false;
+  std::size_t report = text.rfind(static_cast<char>(escape));
+  if (report == std::string::npos || text.back() != 'R') return false;
   int values[2] = {0, 0}, index = 0, digits[2] = {0, 0};
-  if (escape + 1 >= text.size() || text[escape + 1] != '[') return false;
-  for (std::size_t i = escape + 2; i + 1 < text.size(); ++i) {
+  if (report + 1 >= text.size() || text[report + 1] != '[') return false;
+  for (std::size_t i = report + 2; i + 1 < text.size(); ++i) {
     char c = text[i];
     if (c == ';' && index == 0) {
       index = 1;
@@ -123,7 +129,7 @@ bool ends_with_position(const std::string& text, std::size_t* start, int* row, i
     }
   }
   if (index != 1 || !digits[0] || !digits[1]) return false;
-  *start = escape;
+  *start = report;
   *row = values[0];
   *col = values[1];
   return true;
@@ -238,14 +244,13 @@ void find_cursor(int* row, int* col) {
 int getvpage() { return 0; }
 
 int getvcols() {
-  winsize size{};
-  if (!stdout_is_terminal() || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return 0;
-  return size.ws_col;
+  winsize size;
+  return screen_size(&size) ? size.ws_col : 0;
 }
 
 void move_cursor(int col, int row) {
-  winsize size{};
-  if (!stdout_is_terminal() || ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
+  winsize size;
+  if (!screen_size(&size)) return;
   if (row < 1 || col < 1) return;
   // a terminal that reports no size is taken to hold the position
   if ((size.ws_row && row > size.ws_row) || (size.ws_col && col > size.ws_col)) return;

@@ -1,6 +1,5 @@
 #include "tools/calendar_input.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <set>
 
+#include "library/dos_text.h"
 #include "tools/calendar_date.h"
 #include "tools/library_name.h"
 
@@ -186,14 +186,8 @@ bool read_file(const std::string& path, int depth, bool named) {
 }  // namespace
 
 bool read_bytes(const std::string& path, std::string* bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open_for_reading(path.c_str());
   if (fd < 0) return false;
-  struct stat status;
-  if (fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
-    close(fd);
-    errno = EISDIR;
-    return false;
-  }
   char buffer[65536];
   ssize_t got;
   while ((got = read(fd, buffer, sizeof buffer)) > 0) bytes->append(buffer, static_cast<std::size_t>(got));

@@ -100,7 +100,8 @@ std::string verdict(DayMask mask) {
 DayMask applying_days(const LineColumns& line, char block, int days) {
   DayMask mask = 0;
   for (int day = 1; day <= days; ++day) {
-    if (line_applies(line, block, static_cast<std::int16_t>(day))) mask |= DayMask{1} << day;
+    LineColumns settled = line;
+    if (line_applies(&settled, block, static_cast<std::int16_t>(day))) mask |= DayMask{1} << day;
   }
   return mask;
 }

@@ -23,6 +23,19 @@ def faked(date):
     return ["env", "NO_FAKE_STAT=1", "faketime", date]
 
 
+DATE = "1991-08-08 12:00:00"
+
+
+def qel_command(*args, date=DATE):
+    """The command that runs the built qel with args on the faked date."""
+    return [*faked(date), os.path.abspath(BINARY), *args]
+
+
+def qel_env():
+    """The environment qel runs in: local time is UTC unless the tests say otherwise."""
+    return dict(os.environ, TZ=os.environ.get("TZ", "UTC"))
+
+
 ESC = "\x1b"
 # Colour numbers 1 to 17 as ANSI escapes and as PCBoard codes.
 ANSI = [None] + [f"{ESC}[{b};{c}m" for b in (0, 1) for c in range(30, 38)] + [f"{ESC}[2J"]
@@ -66,21 +79,18 @@ class QelTestCase(unittest.TestCase):
         with open(os.path.join(self.directory, name), "wb") as f:
             f.write(content)
 
-    def run_qel(self, *args, date="1991-08-08 12:00:00", stdin=b"", timeout=20):
+    def run_qel(self, *args, date=DATE, stdin=b"", timeout=20):
         """Runs qel with args on the faked date; standard input is stdin."""
-        command = [*faked(date), os.path.abspath(BINARY), *args]
-        env = dict(os.environ, NO_FAKE_STAT="1", TZ=os.environ.get("TZ", "UTC"))
-        completed = subprocess.run(command, cwd=self.directory, input=stdin, env=env,
-                                   capture_output=True, timeout=timeout)
+        completed = subprocess.run(qel_command(*args, date=date), cwd=self.directory, input=stdin,
+                                   env=qel_env(), capture_output=True, timeout=timeout)
         return Result(completed, self.directory)
 
-    def start_qel(self, *args, date="1991-08-08 12:00:00", **popen):
+    def start_qel(self, *args, date=DATE, **popen):
         """Starts qel like run_qel and returns the running process; popen names its streams."""
-        command = [*faked(date), os.path.abspath(BINARY), *args]
-        env = dict(os.environ, NO_FAKE_STAT="1", TZ=os.environ.get("TZ", "UTC"))
-        return subprocess.Popen(command, cwd=self.directory, env=env, **popen)
+        return subprocess.Popen(qel_command(*args, date=date), cwd=self.directory, env=qel_env(),
+                                **popen)
 
-    def run_qel_from(self, stdin, *args, date="1991-08-08 12:00:00", timeout=20):
+    def run_qel_from(self, stdin, *args, date=DATE, timeout=20):
         """Runs qel like run_qel, its standard input being stdin: an open file or DEVNULL."""
         process = self.start_qel(*args, date=date, stdin=stdin,
                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE)

@@ -7,7 +7,7 @@ import signal
 import subprocess
 import unittest
 
-from qelrun import ANSI, BINARY, PCB, faked, QelTestCase, ReportText, banner, codes, dos, dos_file
+from qelrun import ANSI, PCB, QelTestCase, qel_command, qel_env, ReportText, banner, codes, dos, dos_file
 
 LIBRARY = dos(
     "B08081920 Born in twenty",
@@ -254,11 +254,9 @@ class UnwritableBulletins(QelTestCase):
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (64, 64))
 
-        env = dict(os.environ, NO_FAKE_STAT="1", TZ=os.environ.get("TZ", "UTC"))
         completed = subprocess.run(
-            [*faked("1991-08-08 12:00:00"), os.path.abspath(BINARY), "/A", "/G", "/N", "/LSW"],
-            cwd=self.directory, env=env, input=b"", capture_output=True, timeout=20,
-            preexec_fn=limit)
+            qel_command("/A", "/G", "/N", "/LSW"), cwd=self.directory, env=qel_env(), input=b"",
+            capture_output=True, timeout=20, preexec_fn=limit)
         stderr = completed.stderr.decode("latin-1")
         self.assertEqual(completed.returncode, 2, stderr)
         for name in ("SPORTSG", "SPORTS", "WORLDG", "WORLD"):

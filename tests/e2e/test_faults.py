@@ -4,12 +4,13 @@ the old bulletin untouched, no temporary file left, the exit status 2 for a
 bulletin that could not be written."""
 
 import os
+import resource
 import shutil
 import subprocess
 import time
 import unittest
 
-from qelrun import QelTestCase, banner, dos
+from qelrun import BINARY, QelTestCase, banner, dos, qel_command, qel_env
 
 LIBRARY = dos("S08081950 An event")
 NEW_SPORTS = ("\r\n     Qelvarin!  Version 1.60\r\n"
@@ -29,11 +30,8 @@ class Faults(QelTestCase):
         return ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
 
     def run_wrapped(self, wrapper, *args):
-        import qelrun
-        command = [*wrapper, *qelrun.faked("1991-08-08 12:00:00"), os.path.abspath(qelrun.BINARY), *args]
-        env = dict(os.environ, NO_FAKE_STAT="1", TZ="UTC")
-        return subprocess.run(command, cwd=self.directory, env=env, capture_output=True,
-                              timeout=20, stdin=subprocess.DEVNULL)
+        return subprocess.run([*wrapper, *qel_command(*args)], cwd=self.directory, env=qel_env(),
+                              capture_output=True, timeout=20, stdin=subprocess.DEVNULL)
 
     def test_read_only_directory(self):
         self.write("QEL-S.AUG", LIBRARY)
@@ -104,14 +102,10 @@ class Faults(QelTestCase):
     @unittest.skipIf("ASAN_OPTIONS" in os.environ, "the sanitizers reserve more memory than the limit")
     def test_out_of_memory(self):
         self.write("QEL-S.AUG", b"S08081950 x\r\n" * 800_000)
-        import qelrun, resource
-
         def limit_memory():
             resource.setrlimit(resource.RLIMIT_AS, (60 << 20, 60 << 20))
-        command = [*qelrun.faked("1991-08-08 12:00:00"), os.path.abspath(qelrun.BINARY),
-                   "/A", "/W", "/C", "/LS"]
-        completed = subprocess.run(command, cwd=self.directory, capture_output=True, timeout=60,
-                                   env=dict(os.environ, NO_FAKE_STAT="1", TZ="UTC"),
+        completed = subprocess.run(qel_command("/A", "/W", "/C", "/LS"), cwd=self.directory,
+                                   capture_output=True, timeout=60, env=qel_env(),
                                    preexec_fn=limit_memory)
         self.assertEqual(completed.returncode, 1)
         self.assertIn(completed.stdout.decode(), [
@@ -148,8 +142,7 @@ class Faults(QelTestCase):
         os.chmod(self.directory, 0o777)
         week_ago = time.time() - 7 * 86400
         os.utime(library, (week_ago, week_ago))
-        import qelrun
-        command = [*wrapper, os.path.abspath(qelrun.BINARY), "/A", "/W", "/C", "/O", "/LS", "/D0808"]
+        command = [*wrapper, os.path.abspath(BINARY), "/A", "/W", "/C", "/O", "/LS", "/D0808"]
         runs = [subprocess.run(command, cwd=self.directory, capture_output=True, timeout=20,
                                stdin=subprocess.DEVNULL) for _ in range(2)]
         self.assertEqual([run.returncode for run in runs], [0, 0])

@@ -11,7 +11,7 @@ import time
 import unittest
 import uuid
 
-from qelrun import BINARY, QelTestCase, banner, dos, faked, prompt
+from qelrun import BINARY, QelTestCase, banner, dos, prompt, qel_command
 
 TMUX = shutil.which("tmux")
 ROWS, COLUMNS = 25, 80
@@ -56,8 +56,7 @@ class TerminalTestCase(QelTestCase):
 
     def qel(self, *args):
         """The shell command that runs qel under the faked clock."""
-        return (f"TZ=UTC {shlex.join(faked(DATE))} "
-                f"{shlex.quote(os.path.abspath(BINARY))} {' '.join(args)}")
+        return f"TZ=UTC {shlex.join(qel_command(*args, date=DATE))}"
 
     def wait_until(self, condition, what, timeout=10):
         deadline = time.monotonic() + timeout
@@ -235,45 +234,19 @@ class EndingTheWait(TerminalTestCase):
         ]
         for name, end, report_goes_on in cases:
             with self.subTest(name):
-                if os.path.exists(self.path("stty.txt")):
-                    os.remove(self.path("stty.txt"))
-                self.start_pane("env PS1='ready> ' sh -i")
-                self.wait_until(lambda: "ready>" in "\n".join(self.screen()), "the shell")
-                self.tmux("send-keys", "-l", self.qel("/A", "/C", "/LS"))
-                self.tmux("send-keys", "Enter")
-                self.wait_until(lambda: self.screen()[ROWS - 1] == PROMPT_ROW, "the prompt")
-                time.sleep(0.3)
-                pid = self.qel_process()
+                pid = self.start_qel_in_shell()
                 end(pid)
                 self.wait_until(lambda: not self.running(pid), "qel to end")
                 text = "\n".join(self.screen())
                 self.assertEqual(" In 1930 Event 30" in text, report_goes_on)
-                # The shell reads this line through the terminal's own line editing and echo.
-                self.tmux("send-keys", "-l", "stty -a > stty.txt")
-                self.wait_until(lambda: "ready> stty -a > stty.txt" in "\n".join(self.screen()),
-                                "the typed command to be echoed")
-                self.tmux("send-keys", "Enter")
-                modes = self.read_when_written("stty.txt", lambda t: "echoke" in t)
-                flags = set(re.split(r"[\s;]+", modes))
-                self.assertTrue({"icanon", "echo", "isig"} <= flags, modes)
+                self.assert_line_mode("the typed command to be echoed")
 
     def test_ctrl_z_gives_the_shell_its_terminal_and_fg_the_wait(self):
         self.write("QEL-S.AUG", library(30, "Event"))
-        self.start_pane("env PS1='ready> ' sh -i")
-        self.wait_until(lambda: "ready>" in "\n".join(self.screen()), "the shell")
-        self.tmux("send-keys", "-l", self.qel("/A", "/C", "/LS"))
-        self.tmux("send-keys", "Enter")
-        self.wait_until(lambda: self.screen()[ROWS - 1] == PROMPT_ROW, "the prompt")
-        time.sleep(0.3)
-        pid = self.qel_process()
+        pid = self.start_qel_in_shell()
         self.tmux("send-keys", "C-z")
         self.wait_until(lambda: self.stopped(pid), "qel to stop")
-        self.tmux("send-keys", "-l", "stty -a > stty.txt")
-        self.wait_until(lambda: "stty -a > stty.txt" in "\n".join(self.screen()),
-                        "the typed command to be echoed while qel is stopped")
-        self.tmux("send-keys", "Enter")
-        flags = set(re.split(r"[\s;]+", self.read_when_written("stty.txt", lambda t: "echoke" in t)))
-        self.assertTrue({"icanon", "echo", "isig"} <= flags, flags)
+        self.assert_line_mode("the typed command to be echoed while qel is stopped")
         self.tmux("send-keys", "-l", "fg")
         self.tmux("send-keys", "Enter")
         self.wait_until(lambda: not self.stopped(pid), "qel to go on")
@@ -283,13 +256,42 @@ class EndingTheWait(TerminalTestCase):
         self.wait_until(lambda: not self.running(pid), "qel to end after the key")
         self.assertIn(" In 1930 Event 30", "\n".join(self.screen()))
 
+    def start_qel_in_shell(self):
+        """Starts an interactive shell in a pane of its own, runs qel from it up to its first
+        prompt and returns the pid of qel."""
+        if os.path.exists(self.path("stty.txt")):
+            os.remove(self.path("stty.txt"))
+        self.start_pane("env PS1='ready> ' sh -i")
+        self.wait_until(lambda: "ready>" in "\n".join(self.screen()), "the shell")
+        self.tmux("send-keys", "-l", self.qel("/A", "/C", "/LS"))
+        self.tmux("send-keys", "Enter")
+        self.wait_until(lambda: self.screen()[ROWS - 1] == PROMPT_ROW, "the prompt")
+        time.sleep(0.3)
+        return self.qel_process()
+
+    def assert_line_mode(self, what):
+        """The shell reads a line through the terminal's own line editing and echo, and the
+        terminal is in line mode with echo and signals."""
+        self.tmux("send-keys", "-l", "stty -a > stty.txt")
+        self.wait_until(lambda: "ready> stty -a > stty.txt" in "\n".join(self.screen()), what)
+        self.tmux("send-keys", "Enter")
+        modes = self.read_when_written("stty.txt", lambda t: "echoke" in t)
+        flags = set(re.split(r"[\s;]+", modes))
+        self.assertTrue({"icanon", "echo", "isig"} <= flags, modes)
+        os.remove(self.path("stty.txt"))
+
     @staticmethod
-    def stopped(pid):
+    def process_state(pid):
+        """The state letter of a process, or None when it is gone."""
         try:
             with open(f"/proc/{pid}/stat") as f:
-                return f.read().rsplit(")", 1)[1].split()[0] == "T"
+                return f.read().rsplit(")", 1)[1].split()[0]
         except OSError:
-            return False
+            return None
+
+    @classmethod
+    def stopped(cls, pid):
+        return cls.process_state(pid) == "T"
 
     def qel_process(self):
         """The pid of the qel running under the pane's shell."""
@@ -321,13 +323,9 @@ class EndingTheWait(TerminalTestCase):
         self.wait_until(look, "the qel process")
         return found[0]
 
-    @staticmethod
-    def running(pid):
-        try:
-            with open(f"/proc/{pid}/stat") as f:
-                return f.read().rsplit(")", 1)[1].split()[0] != "Z"
-        except OSError:
-            return False
+    @classmethod
+    def running(cls, pid):
+        return cls.process_state(pid) not in (None, "Z")
 
 
 if __name__ == "__main__":
