@@ -183,7 +183,8 @@ int read_terminal_key() {
   for (;;) {
     int c = input_byte(-1);
     if (c != escape) return c;
-    std::string sequence = "\x1b" + rest_of_sequence();
+    std::string sequence(1, static_cast<char>(escape));
+    sequence += rest_of_sequence();
     std::size_t start;
     int row, col;
     if (unanswered > 0 && ends_with_position(sequence, &start, &row, &col) && start == 0) {
